@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+struct Probe : Component {
+  std::string label = "probe";
+  int updates = 0;
+  void Awake() override { g_events->push_back(label + ".Awake"); }
+  void OnEnable() override { g_events->push_back(label + ".OnEnable"); }
+  void Start() override { g_events->push_back(label + ".Start"); }
+  void Update() override { ++updates; }
+  void OnDisable() override { g_events->push_back(label + ".OnDisable"); }
+  void OnDestroy() override { g_events->push_back(label + ".OnDestroy"); }
+};
+
+struct Other : Component {};
+
+class ObjectModel : public ::testing::Test {
+ protected:
+  ObjectModel() { g_events = &events; }
+  std::vector<std::string> events;  // outlives the engine, whose shutdown still runs hooks
+  Engine engine;
+};
+
+TEST_F(ObjectModel, LifecycleRunsInOrderAndUpdatesWhileActive) {
+  GameObject* go = GameObject::Create("a");
+  Probe* p = go->AddComponent<Probe>();
+  EXPECT_EQ(events, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+  engine.Frame();
+  EXPECT_EQ(events.back(), "probe.Start");
+  EXPECT_EQ(p->updates, 1);
+  go->SetActive(false);
+  engine.Frame();
+  EXPECT_EQ(p->updates, 1);
+  EXPECT_EQ(events.back(), "probe.OnDisable");
+  go->SetActive(true);
+  engine.Frame();
+  EXPECT_EQ(p->updates, 2);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "probe.Start"), 1);
+  GameObject::Destroy(go);
+  EXPECT_EQ(events.back(), "probe.OnDestroy");
+}
+
+TEST_F(ObjectModel, ComponentOnInactiveObjectWakesOnFirstActivation) {
+  GameObject* go = GameObject::Create("a");
+  go->SetActive(false);
+  go->AddComponent<Probe>();
+  EXPECT_TRUE(events.empty());
+  go->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+}
+
+TEST_F(ObjectModel, BuildScopeDefersAwakeUntilFieldsAreSet) {
+  std::string seen;
+  struct Reader : Component {
+    std::string value;
+    std::string* out = nullptr;
+    void Awake() override { *out = value; }
+  };
+  {
+    BuildScope scope;
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Reader>();
+    r->out = &seen;
+    r->value = "set before Awake";
+  }
+  EXPECT_EQ(seen, "set before Awake");
+}
+
+TEST_F(ObjectModel, RefsReadNullAfterDestroyAndMemoryLivesToFrameEnd) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent);
+  Probe* p = child->AddComponent<Probe>();
+  Ref<GameObject> rp(parent), rc(child);
+  Ref<Probe> rprobe(p);
+  GameObject::Destroy(parent);
+  EXPECT_FALSE(rp);
+  EXPECT_FALSE(rc);
+  EXPECT_FALSE(rprobe);
+  EXPECT_TRUE(child->IsDestroyed());  // still readable until the frame ends
+  EXPECT_EQ(GameObject::Find("child"), nullptr);
+  engine.Frame();
+  EXPECT_FALSE(rc);
+}
+
+TEST_F(ObjectModel, DestroyTokenCancelsWithTheObject) {
+  GameObject* go = GameObject::Create("a");
+  auto* c = go->AddComponent<Other>();
+  CancellationToken objToken = go->DestroyToken();
+  CancellationToken compToken = c->DestroyToken();
+  EXPECT_FALSE(objToken.IsCancellationRequested());
+  GameObject::Destroy(go);
+  EXPECT_TRUE(objToken.IsCancellationRequested());
+  EXPECT_TRUE(compToken.IsCancellationRequested());
+}
+
+TEST_F(ObjectModel, TransformsFollowTheParentChain) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform()->SetLocalPosition({10, 0, 0});
+  parent->transform()->SetLocalScale({2, 2, 1});
+  GameObject* child = GameObject::Create("child", parent);
+  child->transform()->SetLocalPosition({1, 1, 0});
+  EXPECT_EQ(child->transform()->position(), Vec3(12, 2, 0));
+  child->transform()->SetPosition({14, 4, 0});
+  EXPECT_EQ(child->transform()->localPosition(), Vec3(2, 2, 0));
+
+  // Re-parenting keeps the world position by default, the local one on request.
+  GameObject* other = GameObject::Create("other");
+  child->transform()->SetParent(other->transform());
+  EXPECT_EQ(child->transform()->position(), Vec3(14, 4, 0));
+  EXPECT_EQ(child->transform()->localScale(), Vec3(2, 2, 1));
+  child->transform()->SetParent(parent->transform(), false);
+  EXPECT_EQ(child->transform()->localPosition(), Vec3(14, 4, 0));
+  EXPECT_EQ(parent->transform()->Find("child"), child->transform());
+}
+
+TEST_F(ObjectModel, FindByTypeAndNameSkipInactiveUnlessAsked) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a);
+  b->AddComponent<Other>();
+  b->SetActive(false);
+  EXPECT_EQ(engine.scenes().FindObjectOfType<Other>(), nullptr);
+  EXPECT_NE(engine.scenes().FindObjectOfType<Other>(true), nullptr);
+  EXPECT_EQ(GameObject::Find("b"), nullptr);
+  b->SetActive(true);
+  EXPECT_EQ(GameObject::Find("b"), b);
+  EXPECT_EQ(a->GetComponentInChildren<Other>(), b->GetComponent<Other>());
+}
+
+TEST_F(ObjectModel, ScenesLoadByNameAndKeepPersistentObjects) {
+  int built = 0;
+  engine.scenes().Register("One", [&](Scene&) {
+    ++built;
+    GameObject::Create("inOne");
+  });
+  engine.scenes().Register("Two", [&](Scene&) { GameObject::Create("inTwo"); });
+  ASSERT_TRUE(engine.scenes().LoadScene("One"));
+  GameObject* keeper = GameObject::Create("keeper");
+  GameObject::DontDestroyOnLoad(keeper);
+  Ref<GameObject> inOne(GameObject::Find("inOne"));
+  ASSERT_TRUE(engine.scenes().LoadScene("Two"));
+  EXPECT_FALSE(inOne);
+  EXPECT_EQ(GameObject::Find("keeper"), keeper);
+  EXPECT_NE(GameObject::Find("inTwo"), nullptr);
+  log::LogCapture capture;
+  EXPECT_FALSE(engine.scenes().LoadScene("Nope"));
+  EXPECT_TRUE(capture.Contains("Nope"));
+}
+
+TEST_F(ObjectModel, TemplatesInstantiateUnderAParent) {
+  engine.templates().Register("Thing", [](GameObject* parent) {
+    GameObject* root = GameObject::Create("Thing", parent);
+    GameObject::Create("Part", root)->AddComponent<Other>();
+    return root;
+  });
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* t = engine.templates().Instantiate("Thing", holder);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->parent(), holder);
+  EXPECT_NE(t->GetComponentInChildren<Other>(), nullptr);
+  EXPECT_EQ(engine.templates().Instantiate("Missing"), nullptr);
+}
+
+TEST_F(ObjectModel, ExceptionInUpdateIsLoggedAndTheLoopGoesOn) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  GameObject::Create("t")->AddComponent<Thrower>();
+  Probe* p = GameObject::Create("p")->AddComponent<Probe>();
+  log::LogCapture capture;
+  engine.RunFrames(2);
+  EXPECT_TRUE(capture.Contains("boom"));
+  EXPECT_EQ(p->updates, 2);
+}
+
+TEST_F(ObjectModel, RandomIsSeededAndExcludesUpperBound) {
+  Random a(42), b(42);
+  for (int i = 0; i < 1000; ++i) {
+    const int v = a.Range(0, 3);
+    EXPECT_EQ(v, b.Range(0, 3));
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 3);
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace

@@ -44,6 +44,7 @@ Engine::Engine(EngineOptions options)
       resources_(options_.resourcesDir.empty() ? FindResourcesDir() : options_.resourcesDir) {
   if (g_engine) throw std::logic_error("only one Engine may exist at a time");
   g_engine = this;
+  screen_ = options_.screen;
   scenes_ = std::make_unique<SceneManager>();
 }
 

@@ -38,12 +38,20 @@ class EngineSystem {
   virtual void Shutdown() {}
 };
 
+// Size of the screen (the window's drawable area, or the headless target) in pixels.
+struct Screen {
+  int width = 540;
+  int height = 960;
+  float dpi = 96;
+};
+
 struct EngineOptions {
   bool headless = true;
   double fixedStep = 1.0 / 60.0;  // headless frame length in seconds
   uint64_t seed = 1;
   std::string resourcesDir;  // empty: the folder found next to the executable or in the source tree
   std::shared_ptr<Clock> clock;  // null: the system clock
+  Screen screen;                 // headless screen size; a window reports its own
 };
 
 class Engine {
@@ -66,6 +74,7 @@ class Engine {
   Resources& resources() { return resources_; }
   Scheduler& scheduler() { return scheduler_; }
   MainThreadQueue& mainThread() { return mainThread_; }
+  Screen& screen() { return screen_; }
 
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
@@ -120,6 +129,7 @@ class Engine {
   Templates templates_;
   Scheduler scheduler_;
   MainThreadQueue mainThread_;
+  Screen screen_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
 

@@ -1,0 +1,7 @@
+#include "engine/tween/Tween.h"
+
+namespace eng {
+
+void KillTweens(const GameObject*) {}
+
+}  // namespace eng

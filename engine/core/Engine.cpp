@@ -51,7 +51,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
   shuttingDown_ = true;
   scheduler_.CancelAll();
-  for (auto& [t, s] : systems_) s->Shutdown();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Shutdown();
   scenes_->DestroyAll();
   scheduler_.CancelAll();
   mainThread_.RunPending();
@@ -150,15 +150,15 @@ void Engine::Frame() {
     lastSteady_ = now;
   }
   time_.Advance(dt);
-  for (auto& [t, s] : systems_) s->BeginFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->BeginFrame();
   RunStarts();
   RunUpdates();
   scheduler_.RunUpdateStep(time_.frameCount(), time_.time(), time_.realtimeSinceStartup());
-  for (auto& [t, s] : systems_) s->AfterUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->AfterUpdate();
   mainThread_.RunPending();
-  for (auto& [t, s] : systems_) s->Render();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Render();
   scheduler_.RunEndOfFrame(time_.frameCount());
-  for (auto& [t, s] : systems_) s->EndFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndFrame();
   FreeGraveyard();
   inFrame_ = false;
 }

@@ -1,0 +1,270 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Art.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Png.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRender.h"
+
+namespace eng {
+
+struct RenderSystem::Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Painter> painter;
+  ~Window() {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+namespace {
+
+struct WorldItem {
+  int layer;
+  int order;
+  uint64_t serial;
+  const SpriteRenderer* sprite = nullptr;
+  const ParticleSystem* particles = nullptr;
+  const TextMesh* text = nullptr;
+};
+
+bool OnScreen(const Vec2 c[4], float w, float h) {
+  float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x);
+    x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y);
+    y1 = std::max(y1, c[i].y);
+  }
+  return x1 >= 0 && y1 >= 0 && x0 <= w && y0 <= h;
+}
+
+void DrawSprite(Painter& p, const Camera& cam, const SpriteRenderer& r) {
+  Vec2 c[4];
+  if (r.color().a <= 0 || !r.WorldCorners(c)) return;
+  for (Vec2& v : c) v = cam.WorldToScreenPoint(Vec3(v)).xy();
+  if (!OnScreen(c, static_cast<float>(p.width()), static_cast<float>(p.height()))) return;
+  const Picture& pic = r.sprite()->picture();
+  const float density = (c[1] - c[0]).Length() / static_cast<float>(pic.width());
+  Vec2 uv0{0, 0}, uv1{1, 1};
+  if (r.flipX()) std::swap(uv0.x, uv1.x);
+  if (r.flipY()) std::swap(uv0.y, uv1.y);
+  p.Quad(&pic, density, c, uv0, uv1, r.color());
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
+  Engine& e = Engine::Get();
+  e.System<Input>();
+  e.System<EventSystem>();
+  if (!e.headless()) OpenWindow();
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Shutdown() { window_.reset(); }
+
+bool RenderSystem::hasWindow() const { return window_ != nullptr; }
+
+void RenderSystem::OpenWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Error("cannot start the video system ({}); running without a window", SDL_GetError());
+    return;
+  }
+  auto w = std::make_unique<Window>();
+  w->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  if (!w->window) {
+    log::Error("cannot open the window ({}); running without a window", SDL_GetError());
+    return;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  w->renderer = SDL_CreateRenderer(w->window, -1, flags);
+  if (!w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer) {
+    log::Error("cannot create a renderer ({}); running without a window", SDL_GetError());
+    return;
+  }
+  w->painter = std::make_unique<Painter>(w->renderer);
+  if (!options_.icon.empty())
+    if (SpritePtr icon = Sprites::Find(options_.icon)) {
+      const Bitmap& b = icon->picture().Pixels(0.5f);
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(b.rgba.data()), b.width, b.height,
+                                                          32, b.width * 4, SDL_PIXELFORMAT_RGBA32);
+      if (s) {
+        SDL_SetWindowIcon(w->window, s);
+        SDL_FreeSurface(s);
+      }
+    }
+  window_ = std::move(w);
+  UpdateScreenSize();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(window_->renderer, &info);
+  log::Info("window {}x{} with the {} renderer", Engine::Get().screen().width, Engine::Get().screen().height,
+            info.name ? info.name : "?");
+}
+
+void RenderSystem::SetWindowSize(int width, int height) {
+  if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_->window, width, height);
+}
+
+void RenderSystem::UpdateScreenSize() {
+  if (!window_) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(window_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  Screen& s = Engine::Get().screen();
+  s.width = w;
+  s.height = h;
+  float ddpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_->window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    s.dpi = ddpi;
+}
+
+void RenderSystem::HandleWindowEvent(const SDL_Event& e) {
+  if (e.type == SDL_WINDOWEVENT &&
+      (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+    UpdateScreenSize();
+}
+
+Vec2 RenderSystem::WindowToScreen(float x, float y) const {
+  const Screen& s = Engine::Get().screen();
+  float sx = 1, sy = 1;
+  if (window_) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_->window, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+      sx = static_cast<float>(s.width) / static_cast<float>(ww);
+      sy = static_cast<float>(s.height) / static_cast<float>(wh);
+    }
+  }
+  return {x * sx, static_cast<float>(s.height) - y * sy};
+}
+
+void RenderSystem::DrawScene(Painter& p) {
+  const Screen& screen = Engine::Get().screen();
+  p.BeginFrame(screen.width, screen.height);
+  detail::LayoutCanvases();
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  if (cameras.empty()) p.Clear(Color::Black());
+  std::vector<WorldItem> items;
+  for (const Camera* cam : cameras) {
+    if (cam->clearFlags == Camera::ClearFlags::SolidColor) p.Clear(cam->backgroundColor);
+    items.clear();
+    auto visible = [cam](const Component* c) {
+      return c->isActiveAndEnabled() && ((cam->cullingMask >> (c->gameObject()->layer() & 31)) & 1u);
+    };
+    for (const SpriteRenderer* r : Registry<SpriteRenderer>::All())
+      if (r->sprite() && visible(r))
+        items.push_back({r->sortingLayerIndex(), r->sortingOrder(), r->serial(), r});
+    for (const ParticleSystem* ps : Registry<ParticleSystem>::All())
+      if (ps->particleCount() > 0 && visible(ps))
+        items.push_back({SortingLayers::IndexOf(ps->sortingLayerName), ps->sortingOrder, ps->serial(), nullptr, ps});
+    for (const TextMesh* t : Registry<TextMesh>::All())
+      if (!t->text().empty() && visible(t))
+        items.push_back({SortingLayers::IndexOf(t->sortingLayerName), t->sortingOrder, t->serial(), nullptr, nullptr, t});
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      return a.serial < b.serial;
+    });
+    for (const WorldItem& it : items) {
+      if (it.sprite)
+        DrawSprite(p, *cam, *it.sprite);
+      else if (it.particles)
+        it.particles->Draw(p, *cam);
+      else
+        it.text->Draw(p, *cam);
+    }
+  }
+  detail::DrawCanvases(p);
+  lastDrawCalls_ = p.drawCalls();
+  p.EndFrame();
+}
+
+void RenderSystem::Render() {
+  if (!window_) return;
+  DrawScene(*window_->painter);
+  SDL_RenderPresent(window_->renderer);
+}
+
+void RenderSystem::EndFrame() {
+  if (!window_) return;
+  // Keep to the target frame rate when the display does not pace presents.
+  const int fps = std::max(Engine::Get().time().targetFrameRate(), 1);
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (lastFrameCounter_ != 0) {
+    const double elapsed = static_cast<double>(now - lastFrameCounter_) / static_cast<double>(freq);
+    const double target = 1.0 / fps;
+    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+  }
+  lastFrameCounter_ = SDL_GetPerformanceCounter();
+}
+
+Bitmap RenderSystem::Capture() {
+  const Screen& screen = Engine::Get().screen();
+  Bitmap out;
+  out.width = std::max(screen.width, 1);
+  out.height = std::max(screen.height, 1);
+  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+  if (window_) {
+    DrawScene(*window_->painter);
+    if (SDL_RenderReadPixels(window_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0)
+      log::Error("cannot read the window's pixels: {}", SDL_GetError());
+    return out;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, out.width, out.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    log::Error("cannot create an offscreen picture: {}", SDL_GetError());
+    return out;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    log::Error("cannot create the software renderer: {}", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return out;
+  }
+  {
+    Painter painter(r);
+    DrawScene(painter);
+    SDL_RenderPresent(r);
+  }
+  SDL_DestroyRenderer(r);
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(&out.rgba[static_cast<size_t>(y) * out.width * 4],
+                static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                static_cast<size_t>(out.width) * 4);
+  SDL_FreeSurface(surface);
+  // A screen has no transparency.
+  for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+  return out;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  const Bitmap b = Capture();
+  if (!SavePng(b, path)) return false;
+  log::Info("screenshot saved to {}", path);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#include "framework/StateLoader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+
+eng::Ref<StateLoader> StateLoader::Instance;
+
+void StateLoader::Awake() {
+  if (StateLoader* old = Instance.get(); old && old != this) eng::GameObject::Destroy(old);
+  Instance = this;
+  animator = GetComponent<eng::Animator>();
+  eng::GameObject* keep = gameObject()->parent() ? gameObject()->parent() : gameObject();
+  eng::GameObject::DontDestroyOnLoad(keep);
+}
+
+void StateLoader::OnAnimationEvent(std::string_view name) {
+  if (name == "OnLoadingStart") OnLoadingStart();
+  if (name == "OnLoadingEnd") OnLoadingEnd();
+}
+
+eng::Task<void> StateLoader::RunLoadingAnimation() {
+  eng::log::Info("RunLoadingAnimation");
+  loadingStarting = true;
+  if (animator) {
+    animator->ResetTrigger("complete-loading");
+    animator->SetTrigger("loading");
+  }
+  eng::Ref<StateLoader> self(this);
+  co_await eng::WaitUntil([self] { return !self || !self->loadingStarting; }, DestroyToken());
+}
+
+eng::Task<void> StateLoader::CompleteLoadingAnimation() {
+  eng::log::Info("CompleteLoadingAnimation");
+  if (animator) {
+    animator->ResetTrigger("loading");
+    animator->SetTrigger("complete-loading");
+  }
+  loadingEnding = true;
+  eng::Ref<StateLoader> self(this);
+  co_await eng::WaitUntil([self] { return !self || !self->loadingEnding; }, DestroyToken());
+}

@@ -5,12 +5,14 @@
 
 namespace {
 eng::Task<void> InvokeLater(eng::Ref<AnimatedButton> button, eng::CancellationToken token) {
-  if (!co_await eng::WaitSecondsQuiet(0.01, token) || !button) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(0.01, token);
+  if (!waited || !button) co_return;
   button->onClick.Invoke();
 }
 
 eng::Task<void> UnblockLater(eng::Ref<AnimatedButton> button, eng::CancellationToken token) {
-  if (!co_await eng::WaitSecondsQuiet(0.5, token) || !button) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(0.5, token);
+  if (!waited || !button) co_return;
   button->blockInput = false;
 }
 }  // namespace

@@ -31,5 +31,6 @@ eng::Task<void> Popup::ExecuteDialog() {
   if (closing_ || !IsAlive()) co_return;
   executing = true;
   eng::Ref<Popup> self(this);
-  co_await eng::WaitUntil([self] { return !self || !self->executing; });
+  auto closed = [self] { return !self || !self->executing; };
+  co_await eng::WaitUntil(closed);
 }

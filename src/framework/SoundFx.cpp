@@ -6,7 +6,8 @@
 
 namespace {
 eng::Task<void> ReturnAfter(eng::Ref<SoundFx> fx, double seconds, eng::CancellationToken token) {
-  if (!co_await eng::WaitSecondsQuiet(seconds, token)) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(seconds, token);
+  if (!waited) co_return;
   if (SoundFx* f = fx.get()) f->DisableSoundFx();
 }
 }  // namespace

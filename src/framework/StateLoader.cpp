@@ -27,7 +27,8 @@ eng::Task<void> StateLoader::RunLoadingAnimation() {
     animator->SetTrigger("loading");
   }
   eng::Ref<StateLoader> self(this);
-  co_await eng::WaitUntil([self] { return !self || !self->loadingStarting; }, DestroyToken());
+  auto closed = [self] { return !self || !self->loadingStarting; };
+  co_await eng::WaitUntil(closed, DestroyToken());
 }
 
 eng::Task<void> StateLoader::CompleteLoadingAnimation() {
@@ -38,5 +39,6 @@ eng::Task<void> StateLoader::CompleteLoadingAnimation() {
   }
   loadingEnding = true;
   eng::Ref<StateLoader> self(this);
-  co_await eng::WaitUntil([self] { return !self || !self->loadingEnding; }, DestroyToken());
+  auto open = [self] { return !self || !self->loadingEnding; };
+  co_await eng::WaitUntil(open, DestroyToken());
 }

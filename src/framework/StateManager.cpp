@@ -67,7 +67,8 @@ eng::Task<void> StateManager::ChangeState(std::string newState) {
     if (active->camera) active->camera->SetEnabled(false);
     eng::Ref<eng::GameObject> root = active->root;
     root->SetActive(false);
-    co_await eng::WaitUntil([root] { return !root || !root->activeSelf(); }, token);
+    auto inactive = [root] { return !root || !root->activeSelf(); };
+    co_await eng::WaitUntil(inactive, token);
   } else {
     // Nothing was showing (first switch of a scene set up without an active state): go on to the
     // target so that the curtain still opens.
@@ -89,7 +90,8 @@ eng::Task<void> StateManager::ActivateNewState(size_t index) {
   eng::Ref<eng::GameObject> root = config->root;
   root->SetActive(true);
   if (config->camera) config->camera->SetEnabled(true);
-  co_await eng::WaitUntil([root] { return !root || root->activeSelf(); }, token);
+  auto active = [root] { return !root || root->activeSelf(); };
+  co_await eng::WaitUntil(active, token);
   co_await eng::WaitSeconds(0.2, token);
   if (!self) co_return;
   self->States[index].onEnable.Invoke();

@@ -78,7 +78,8 @@ TEST_F(Tasks, WaitTiedToAnObjectEndsWithIt) {
 }
 
 Task<void> UntilFlag(bool* flag, int* frames) {
-  co_await WaitUntil([flag] { return *flag; });
+  auto set = [flag] { return *flag; };
+  co_await WaitUntil(set);
   *frames = static_cast<int>(Engine::Get().time().frameCount());
 }
 

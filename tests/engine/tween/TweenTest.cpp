@@ -125,7 +125,8 @@ TEST_F(Tweens, ATweenHasEndedWhenAWaitOfTheSameLengthResumes) {
   // Started between frames, at the update step, and after the tween step.
   auto sequence = [](Transform* tr, int where) -> Task<void> {
     if (where == 1) co_await NextFrame();
-    if (where == 2) co_await DelayedCall(0.1f, {});
+    std::function<void()> nothing;
+    if (where == 2) co_await DelayedCall(0.1f, nothing);
     ScaleTo(tr, 0.f, 0.3f);
     co_await WaitSeconds(0.3);
     tr->SetLocalScale(Vec3::One());

@@ -1,0 +1,92 @@
+#include "GameOptions.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const auto* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string& error) {
+  GameOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = a + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--level") {
+      const std::string* v = value("a level number");
+      int n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, n) || n < 1) {
+        error = "--level needs a level number of 1 or more, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.level = n;
+    } else if (a == "--seed") {
+      const std::string* v = value("a number");
+      uint64_t n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, n)) {
+        error = "--seed needs a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else if (a == "--frames") {
+      const std::string* v = value("a number of frames");
+      int n = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, n) || n < 0) {
+        error = "--frames needs a number of frames, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--data-dir") {
+      const std::string* v = value("a folder");
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--resources") {
+      const std::string* v = value("a folder");
+      if (!v) return std::nullopt;
+      o.resourcesDir = *v;
+    } else if (a == "--input") {
+      const std::string* v = value("a file name");
+      if (!v) return std::nullopt;
+      o.inputScript = *v;
+    } else if (a == "--screenshot") {
+      const std::string* v = value("a file name");
+      if (!v) return std::nullopt;
+      o.screenshot = *v;
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string GameOptionsHelp() {
+  return "Usage: match3 [options]\n"
+         "  --level N          start level N\n"
+         "  --seed S           seed the random source (the same seed plays the same game)\n"
+         "  --data-dir DIR     keep the stored settings (progress, sound switches) in DIR\n"
+         "  --resources DIR    read levels and the configuration from DIR\n"
+         "  --headless         run without a window or sound, a fixed 1/60 s per frame\n"
+         "  --frames N         run N frames, then quit\n"
+         "  --screenshot FILE  save the last frame as a PNG file before quitting\n"
+         "  --input FILE       inject pointer input from FILE, one '<frame> down|move|up|click <x> <y>'\n"
+         "                     per line (pixels from the top left of the 540 x 960 window)\n"
+         "  --help             show this text\n";
+}

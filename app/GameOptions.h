@@ -1,0 +1,23 @@
+#pragma once
+// The game's command-line options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct GameOptions {
+  std::optional<int> level;       // start this level
+  std::optional<uint64_t> seed;   // seed of the random source
+  std::string dataDir;            // where the stored settings live
+  std::string resourcesDir;       // where levels and the configuration are read from
+  bool headless = false;          // no window, no sound; a fixed step per frame
+  std::optional<int> frames;      // run this many frames, then quit
+  std::string screenshot;         // save the last frame as a PNG here before quitting
+  std::string inputScript;        // pointer input to inject, by frame
+  bool help = false;
+};
+
+// Parses argv; on a bad option fills `error` and returns nullopt.
+std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string& error);
+std::string GameOptionsHelp();

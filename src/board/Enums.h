@@ -526,3 +526,13 @@ inline constexpr eng::EnumMember<TileScoreType> kTileScoreTypeMembers[] = {
     {TileScoreType::Collectable, "Collectable"},
 };
 constexpr eng::EnumTable<TileScoreType> DescribeEnum(TileScoreType) { return {"TileScoreType", kTileScoreTypeMembers}; }
+
+// A striped candy clears its row (Horizontal) or its column (Vertical).
+enum class StripeDirection { Horizontal = 0, Vertical = 1 };
+inline constexpr eng::EnumMember<StripeDirection> kStripeDirectionMembers[] = {
+    {StripeDirection::Horizontal, "Horizontal"},
+    {StripeDirection::Vertical, "Vertical"},
+};
+constexpr eng::EnumTable<StripeDirection> DescribeEnum(StripeDirection) {
+  return {"StripeDirection", kStripeDirectionMembers};
+}

@@ -1,0 +1,3 @@
+#include "board/BoosterBar.h"
+
+void BoosterBar::SetData(const Level&) {}

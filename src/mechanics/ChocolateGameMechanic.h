@@ -1,0 +1,14 @@
+#pragma once
+// Chocolate: one hit removes it; at the end of a turn in which none was removed it spreads into a
+// neighbouring cell.
+
+#include "mechanics/GameMechanicBase.h"
+
+class ChocolateGameMechanic final : public GameMechanicBase, public ISpecialBlockGameMechanic, public ITurnEndUpdate {
+ public:
+  using SB = SpecialBlockType;
+  ChocolateGameMechanic() : GameMechanicBase("ChocolateGameMechanic", MechanicClaims::Blocks({SB::Chocolate})) {}
+
+  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
+  eng::Task<void> TurnEndUpdate(GameBoard*) override { co_return; }
+};

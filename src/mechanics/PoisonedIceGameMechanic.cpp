@@ -1,0 +1,9 @@
+#include "mechanics/PoisonedIceGameMechanic.h"
+
+#include "mechanics/MechanicHelpers.h"
+
+void PoisonedIceGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
+  // Over the cell background and under the piece, like ice.
+  constexpr int kSortingOrder = 1;
+  AppendElementObject(gameBoard, levelTile, idx, kSortingOrder);
+}

@@ -1,0 +1,9 @@
+#include "mechanics/RainbowTileGameMechanic.h"
+
+#include "mechanics/MechanicHelpers.h"
+
+void RainbowTileGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
+  // Rainbow tiles lie low, under the other floor elements.
+  constexpr int kSortingOrder = -2;
+  AppendElementObject(gameBoard, levelTile, idx, kSortingOrder);
+}

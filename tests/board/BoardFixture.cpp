@@ -1,0 +1,68 @@
+#include "BoardFixture.h"
+
+#include "engine/core/Templates.h"
+
+namespace test {
+
+std::string AsciiLevel(const std::vector<std::string>& rows, const std::string& colors, const std::string& extra) {
+  const int h = static_cast<int>(rows.size());
+  const int w = h ? static_cast<int>(rows[0].size()) : 0;
+  std::string cells;
+  auto add = [&](const std::string& c) { cells += (cells.empty() ? "" : ",") + c; };
+  for (const auto& row : rows)
+    for (char ch : row) {
+      const std::string ns = "\"$type\":\"Quorvane.Game.Common.";
+      switch (ch) {
+        case 'B': add("{" + ns + "CandyTile\",\"type\":\"BlueCandy\"}"); break;
+        case 'G': add("{" + ns + "CandyTile\",\"type\":\"GreenCandy\"}"); break;
+        case 'O': add("{" + ns + "CandyTile\",\"type\":\"OrangeCandy\"}"); break;
+        case 'P': add("{" + ns + "CandyTile\",\"type\":\"PurpleCandy\"}"); break;
+        case 'R': add("{" + ns + "CandyTile\",\"type\":\"RedCandy\"}"); break;
+        case 'Y': add("{" + ns + "CandyTile\",\"type\":\"YellowCandy\"}"); break;
+        case '.': add("{" + ns + "CandyTile\",\"type\":\"RandomCandy\"}"); break;
+        case '#': add("{" + ns + "HoleTile\"}"); break;
+        case '_': add("{" + ns + "EmptyTile\"}"); break;
+        case '*': add("{" + ns + "SpecialCandyTile\",\"type\":\"ColorBomb\"}"); break;
+        case 'h': add("{" + ns + "SpecialCandyTile\",\"type\":\"RedCandyHorizontalStriped\"}"); break;
+        case 'v': add("{" + ns + "SpecialCandyTile\",\"type\":\"RedCandyVerticalStriped\"}"); break;
+        case 'w': add("{" + ns + "SpecialCandyTile\",\"type\":\"RedCandyWrapped\"}"); break;
+        case 'x': add("{" + ns + "SpecialBlockTile\",\"type\":\"Chocolate\"}"); break;
+        default: add("null"); break;
+      }
+    }
+  return "{\"id\":900,\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h) +
+         ",\"limitType\":\"Moves\",\"limit\":20,\"availableColors\":[" + colors +
+         "],\"score1\":1000,\"score2\":2000,\"score3\":3000,"
+         "\"goals\":[{\"$type\":\"Quorvane.Game.Common.ReachScoreGoal\",\"score\":1000}],\"tiles\":[" +
+         cells + "]" + (extra.empty() ? "" : "," + extra) + "}";
+}
+
+BoardFixture::BoardFixture(eng::EngineOptions options) : engine(options) {
+  engine.System<eng::TweenSystem>();
+  eng::BuildScope scope;
+  eng::GameObject* root = eng::GameObject::Create("Board");
+  tilePool = BuildTilePool(root);
+  fxPool = BuildFxPool(root);
+  eng::GameObject* cam = eng::GameObject::Create("BoardCamera");
+  cam->transform()->SetPosition({0, 0, -10});
+  camera = cam->AddComponent<eng::Camera>();
+  ui = eng::GameObject::Create("GameUi")->AddComponent<GameUi>();
+  board = root->AddComponent<GameBoard>();
+  board->tilePool = tilePool;
+  board->fxPool = fxPool;
+  board->mainCamera = camera;
+  board->gameUi = ui;
+}
+
+GameBoard* BoardFixture::Load(const std::string& json, int number) {
+  engine.resources().SetText(Level::ResourceName(number), json);
+  board->ResetLevelData(std::make_shared<Level>(Level::Load(number)));
+  return board;
+}
+
+char BoardFixture::ColorAt(int x, int y) const {
+  const Candy* c = PieceAt<Candy>(x, y);
+  return c ? "BGOPRY"[static_cast<int>(c->color)] : ' ';
+}
+
+}  // namespace test

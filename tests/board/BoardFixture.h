@@ -1,0 +1,60 @@
+#pragma once
+// A headless in-level board: the tile and effect pools, the board camera, the heads-up display
+// and the board itself, with helpers to lay levels out from JSON literals or rows of letters.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/FxPool.h"
+#include "board/GameBoard.h"
+#include "board/GameUi.h"
+#include "board/Level.h"
+#include "board/Tile.h"
+#include "board/TilePool.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace test {
+
+// Rows of letters to level cells: B G O P R Y a candy of that colour, '.' a random candy,
+// '#' a hole, '_' an empty cell, '*' a colour bomb, 'h'/'v' a horizontal/vertical striped red candy,
+// 'w' a wrapped red candy, 'x' a chocolate block. Colours are the level's available colours.
+std::string AsciiLevel(const std::vector<std::string>& rows, const std::string& colors = "\"Blue\",\"Green\",\"Red\",\"Yellow\"",
+                       const std::string& extra = "");
+
+class BoardFixture : public ::testing::Test {
+ protected:
+  static eng::EngineOptions Options(int screenW = 1080, int screenH = 1920) {
+    eng::EngineOptions o;
+    o.seed = 12345;
+    o.screen.width = screenW;
+    o.screen.height = screenH;
+    return o;
+  }
+
+  explicit BoardFixture(eng::EngineOptions options = Options());
+
+  // Lays out the level given as JSON (stored as "Levels/<number>").
+  GameBoard* Load(const std::string& json, int number = 900);
+
+  // The piece's colour letter ("BGOPRY"), or ' ' for no candy.
+  char ColorAt(int x, int y) const;
+  template <class T>
+  T* PieceAt(int x, int y) const {
+    eng::GameObject* go = board->GetTile(x, y);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+
+  eng::Engine engine;
+  TilePool* tilePool = nullptr;
+  FxPool* fxPool = nullptr;
+  eng::Camera* camera = nullptr;
+  GameUi* ui = nullptr;
+  GameBoard* board = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,120 @@
+// Every level file shipped in resources/Levels, read as the game reads it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/GameState.h"
+#include "board/Level.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+class ShippedLevelsTest : public ::testing::Test {
+ protected:
+  std::vector<int> Numbers() const {
+    std::vector<int> numbers;
+    for (int n = 1; Level::Exists(n); ++n) numbers.push_back(n);
+    return numbers;
+  }
+  eng::Engine engine;
+};
+
+// The colour of a piece placed by the file itself (not drawn at level start), if it has one.
+std::optional<int> FixedColour(const LevelTile* cell) {
+  if (!cell) return std::nullopt;
+  if (auto* c = cell->As<CandyTile>(); c && c->type != CandyType::RandomCandy) return static_cast<int>(c->type);
+  if (auto* s = cell->As<SpecialCandyTile>(); s && s->type != SpecialCandyType::ColorBomb)
+    return static_cast<int>(s->type) % 6;
+  return std::nullopt;
+}
+
+TEST_F(ShippedLevelsTest, LevelsAreNumberedFromOneWithoutGaps) {
+  const std::vector<int> numbers = Numbers();
+  EXPECT_GE(numbers.size(), 20u);
+  std::set<std::string> expected;
+  for (int n : numbers) expected.insert(std::to_string(n) + ".json");
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MATCH3_SOURCE_DIR) + "/resources/Levels"))
+    found.insert(entry.path().filename().string());
+  EXPECT_EQ(found, expected) << "a file the numbering never reaches is a level nobody can play";
+}
+
+TEST_F(ShippedLevelsTest, EveryLevelLoadsAndCanBePlayedOnAPlainBoard) {
+  for (int n : Numbers()) {
+    SCOPED_TRACE(Level::ResourceName(n));
+    eng::log::LogCapture log;
+    Level level;
+    try {
+      level = Level::Load(n);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+
+    EXPECT_EQ(level.limitType, LimitType::Moves);
+    EXPECT_GE(level.limit, 15);
+    EXPECT_LE(level.limit, 35);
+    // The board shows at most 9 cells across and down.
+    EXPECT_TRUE(level.width >= 5 && level.width <= 9 && level.height >= 5 && level.height <= 9)
+        << level.width << "x" << level.height;
+    const std::set<CandyColor> colours(level.availableColors.begin(), level.availableColors.end());
+    EXPECT_EQ(colours.size(), level.availableColors.size()) << "a colour listed twice is drawn twice as often";
+    EXPECT_GE(colours.size(), 4u);
+    EXPECT_LE(colours.size(), 6u);
+    EXPECT_TRUE(0 < level.score1 && level.score1 < level.score2 && level.score2 < level.score3)
+        << level.score1 << ", " << level.score2 << ", " << level.score3;
+
+    // Cells: only what the board plays without mechanics, coloured pieces in the level's colours,
+    // and no line of three among the pieces the file places.
+    int playable = 0;
+    for (int y = 0; y < level.height; ++y) {
+      for (int x = 0; x < level.width; ++x) {
+        const LevelTile* cell = level.Cell(x, y);
+        ASSERT_NE(cell, nullptr) << x << "," << y;
+        const LevelTileKind kind = cell->kind();
+        EXPECT_TRUE(kind == LevelTileKind::CandyTile || kind == LevelTileKind::SpecialCandyTile ||
+                    kind == LevelTileKind::HoleTile || kind == LevelTileKind::EmptyTile)
+            << NameOf(kind) << " at " << x << "," << y;
+        EXPECT_EQ(cell->elementType, ElementType::None) << x << "," << y;
+        if (kind != LevelTileKind::HoleTile) ++playable;
+        const std::optional<int> colour = FixedColour(cell);
+        if (!colour) continue;
+        EXPECT_TRUE(colours.count(static_cast<CandyColor>(*colour))) << "colour " << *colour << " at " << x << "," << y;
+        const bool row = colour == FixedColour(level.Cell(x + 1, y)) && colour == FixedColour(level.Cell(x + 2, y));
+        const bool column = colour == FixedColour(level.Cell(x, y + 1)) && colour == FixedColour(level.Cell(x, y + 2));
+        EXPECT_FALSE(row || column) << "a line of three at " << x << "," << y;
+      }
+    }
+    EXPECT_GE(playable, 30);
+
+    // Goals that need no mechanic, with targets the level can reach.
+    ASSERT_FALSE(level.goals.empty());
+    level.ComputeGoalTargets();
+    GameState fresh;
+    fresh.Reset();
+    for (const auto& goal : level.goals) {
+      ASSERT_NE(goal, nullptr);
+      SCOPED_TRACE(goal->ToString());
+      EXPECT_GT(goal->GetCount(level), 0);
+      EXPECT_FALSE(goal->IsComplete(fresh, level));
+      if (const auto* candy = goal->As<CollectCandyGoal>()) {
+        EXPECT_TRUE(colours.count(candy->candyType)) << "a colour that never drops";
+        EXPECT_LE(candy->amount, 3 * level.limit);
+      } else if (const auto* score = goal->As<ReachScoreGoal>()) {
+        EXPECT_LE(level.score1, score->score) << "reaching the goal earns the first star";
+      } else {
+        ADD_FAILURE() << "a goal that needs a mechanic: " << NameOf(goal->kind());
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -47,6 +47,13 @@ GameBoard::GameBoard()
   for (BoosterType b : {BoosterType::Bomb, BoosterType::ColorBomb, BoosterType::Lollipop, BoosterType::Switch,
                         BoosterType::Cross})
     boosterUsing[b] = 0;
+  BuildMechanicIndex();
+}
+
+GameBoard::~GameBoard() = default;
+
+void GameBoard::BuildMechanicIndex() {
+  index_ = MechanicIndex{};
   for (auto& m : GameMechanics) {
     IGameMechanic* g = m.get();
     if (g->IsIce()) index_.ice.push_back(g);
@@ -63,7 +70,11 @@ GameBoard::GameBoard()
   }
 }
 
-GameBoard::~GameBoard() = default;
+void GameBoard::ReplaceMechanic(int index, std::unique_ptr<IGameMechanic> mechanic) {
+  if (index < 0 || index >= kGameMechanicCount || !mechanic) return;
+  GameMechanics[static_cast<size_t>(index)] = std::move(mechanic);
+  BuildMechanicIndex();
+}
 
 void GameBoard::Start() {
   if (SoundManager* sm = SoundManager::instance.get()) sm->AddSounds(gameSounds);

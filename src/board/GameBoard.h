@@ -169,6 +169,8 @@ class GameBoard : public eng::Component {
   IElementGameMechanic* FirstElementClaimant(int idx) const;
   ISpecialBlockGameMechanic* FirstSpecialBlockClaimant(const Tile* tile) const;
   ICollectableGameMechanic* FirstCollectableClaimant(const Tile* tile) const;
+  // Puts another mechanic at a position of the list (tests and level tools); the look-ups follow.
+  void ReplaceMechanic(int index, std::unique_ptr<IGameMechanic> mechanic);
   // Every mechanic implementing I, in list order (built once with the board).
   template <class I>
   const std::vector<I*>& MechanicsWith() const;
@@ -257,6 +259,7 @@ class GameBoard : public eng::Component {
     std::vector<IMoreThanOneTileSizeGameMechanic*> moreThanOneTileSize;
   };
   MechanicIndex index_;
+  void BuildMechanicIndex();
   template <class I>
   friend struct MechanicListOf;
 };

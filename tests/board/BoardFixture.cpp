@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
 
 namespace test {
 
@@ -58,6 +59,31 @@ GameBoard* BoardFixture::Load(const std::string& json, int number) {
   engine.resources().SetText(Level::ResourceName(number), json);
   board->ResetLevelData(std::make_shared<Level>(Level::Load(number)));
   return board;
+}
+
+eng::Vec2 BoardFixture::CellScreen(int x, int y) const {
+  const eng::Vec3 p = board->tilePositions[static_cast<size_t>(x + y * board->width())];
+  const eng::Vec3 s = camera->WorldToScreenPoint(p);
+  return {s.x, s.y};
+}
+
+void BoardFixture::Drag(int x1, int y1, int x2, int y2) {
+  auto& input = engine.System<eng::Input>();
+  input.InjectPointerDown(CellScreen(x1, y1));
+  engine.Frame();
+  board->HandleInput();
+  input.InjectPointerMove(CellScreen(x2, y2));
+  engine.Frame();
+  board->HandleInput();
+  input.InjectPointerUp(CellScreen(x2, y2));
+  engine.Frame();
+  board->HandleInput();
+}
+
+bool BoardFixture::RunUntilStill(int maxFrames) {
+  engine.Frame();
+  return engine.RunUntil(
+      [this] { return !board->isGravityInProgress && !board->currentlySwapping && !board->inputLocked; }, maxFrames);
 }
 
 char BoardFixture::ColorAt(int x, int y) const {

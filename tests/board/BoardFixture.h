@@ -41,6 +41,13 @@ class BoardFixture : public ::testing::Test {
   // Lays out the level given as JSON (stored as "Levels/<number>").
   GameBoard* Load(const std::string& json, int number = 900);
 
+  // Screen point of a cell's centre through the board camera.
+  eng::Vec2 CellScreen(int x, int y) const;
+  // A press on one cell, a drag onto another and the release, one frame each.
+  void Drag(int x1, int y1, int x2, int y2);
+  // Runs frames until the board is still (no settle pass, no swap, input open); false on timeout.
+  bool RunUntilStill(int maxFrames = 3000);
+
   // The piece's colour letter ("BGOPRY"), or ' ' for no candy.
   char ColorAt(int x, int y) const;
   template <class T>

@@ -1,0 +1,112 @@
+// The board's hot paths: laying a 9 x 9 level out, listing its possible moves, and whole turns
+// played headless (swap to still, animations included, at the engine's fixed step).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "board/FxPool.h"
+#include "board/GameBoard.h"
+#include "board/Level.h"
+#include "board/TilePool.h"
+#include "board/Tile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace {
+
+std::string Level9x9() {
+  std::string cells;
+  for (int i = 0; i < 81; ++i)
+    cells += std::string(i ? "," : "") + "{\"$type\":\"Quorvane.Game.Common.CandyTile\",\"type\":\"RandomCandy\"}";
+  return "{\"id\":1,\"width\":9,\"height\":9,\"limit\":1000000,\"availableColors\":[\"Blue\",\"Green\",\"Orange\","
+         "\"Purple\",\"Red\",\"Yellow\"],\"score1\":1,\"score2\":2,\"score3\":3,\"goals\":[],\"tiles\":[" +
+         cells + "]}";
+}
+
+struct Board {
+  Board() : engine(Options()) {
+    eng::log::SetMinimumLevel(eng::log::Level::Warn);
+    engine.System<eng::TweenSystem>();
+    eng::BuildScope scope;
+    eng::GameObject* root = eng::GameObject::Create("Board");
+    tilePool = BuildTilePool(root);
+    fxPool = BuildFxPool(root);
+    board = root->AddComponent<GameBoard>();
+    board->tilePool = tilePool;
+    board->fxPool = fxPool;
+  }
+  static eng::EngineOptions Options() {
+    eng::EngineOptions o;
+    o.seed = 7;
+    return o;
+  }
+  void Load() {
+    engine.resources().SetText("Levels/1", Level9x9());
+    board->ResetLevelData(std::make_shared<Level>(Level::Load(1)));
+  }
+  eng::Engine engine;
+  TilePool* tilePool = nullptr;
+  FxPool* fxPool = nullptr;
+  GameBoard* board = nullptr;
+};
+
+void BM_ResetLevelData9x9(benchmark::State& state) {
+  Board b;
+  b.engine.resources().SetText("Levels/1", Level9x9());
+  for (auto _ : state) {
+    b.board->ResetLevelData(std::make_shared<Level>(Level::Load(1)));
+    benchmark::DoNotOptimize(b.board->tiles.data());
+  }
+}
+BENCHMARK(BM_ResetLevelData9x9)->Unit(benchmark::kMicrosecond);
+
+void BM_DetectPossibleSwaps9x9(benchmark::State& state) {
+  Board b;
+  b.Load();
+  GameBoard::SwapLines lines;
+  for (auto _ : state) {
+    auto swaps = b.board->DetectPossibleSwaps(lines);
+    benchmark::DoNotOptimize(swaps.data());
+  }
+}
+BENCHMARK(BM_DetectPossibleSwaps9x9)->Unit(benchmark::kMicrosecond);
+
+// One player move per iteration: the first listed swap, played through the match pass, then frames
+// until the board is still. Reports turns per second of wall time.
+void BM_HeadlessTurns9x9(benchmark::State& state) {
+  Board b;
+  b.Load();
+  GameBoard* board = b.board;
+  long frames = 0;
+  for (auto _ : state) {
+    if (board->possibleSwaps.empty()) {
+      state.PauseTiming();
+      b.Load();
+      state.ResumeTiming();
+    }
+    const GameBoard::Swap s = board->possibleSwaps.front();
+    Tile* ta = s.tileA->GetComponent<Tile>();
+    Tile* tb = s.tileB->GetComponent<Tile>();
+    board->SetTile(s.tileB, ta->x, ta->y);
+    board->SetTile(s.tileA, tb->x, tb->y);
+    std::swap(ta->x, tb->x);
+    std::swap(ta->y, tb->y);
+    board->lastSelectedTile = s.tileA;
+    board->lastSelectedTileX = ta->x;
+    board->lastSelectedTileY = ta->y;
+    board->HandleMatches(true).Forget();
+    const long start = b.engine.time().frameCount();
+    b.engine.RunUntil([board] { return !board->isGravityInProgress && !board->inputLocked; }, 10000);
+    frames += b.engine.time().frameCount() - start;
+  }
+  state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames/turn"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_HeadlessTurns9x9)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -111,8 +111,25 @@ void GameBoard::ResetLevelData() {
   ResetLevelData(std::make_shared<Level>(Level::Load(number)));
 }
 
+void GameBoard::CancelLevel() {
+  if (levelRun_) levelRun_->Cancel();
+  levelRun_.reset();
+  isGravityInProgress = false;
+  currentlySwapping = false;
+  currentlyAwarding = false;
+  canSkipAwarding = false;
+}
+
+eng::CancellationToken GameBoard::RunToken() const {
+  return levelRun_ ? levelRun_->Token() : const_cast<GameBoard*>(this)->DestroyToken();
+}
+
 void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   if (!newLevel) throw std::invalid_argument("ResetLevelData needs a level");
+  CancelLevel();
+  levelRun_ = std::make_unique<eng::CancellationTokenSource>(eng::CancellationTokenSource::CreateLinked(DestroyToken()));
+  ++runId_;
+  noMovesLeft_ = false;
   if (!gameConfig) LoadLevel();
   // 1-3
   eng::Advertising::LoadInterstitial();

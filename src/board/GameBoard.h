@@ -175,6 +175,20 @@ class GameBoard : public eng::Component {
   template <class I>
   const std::vector<I*>& MechanicsWith() const;
 
+  // Ends everything the running level still has going (settle loop, bonus, level start, waits);
+  // ResetLevelData does it before it builds the next level.
+  void CancelLevel();
+  // Cancelled when the level is left or rebuilt, and when the board goes.
+  eng::CancellationToken RunToken() const;
+
+  // ---- level start
+  // The due tutorial, the chosen pre-level bonuses and the win-streak rewards, then the player's turn.
+  eng::Task<void> StartGame();
+  // Replaces a random plain candy by the bonus piece, flying in from the middle of the screen.
+  eng::Task<void> PlaceBonus(DailyBonusType bonusType);
+  // Cells whose piece a pre-level bonus may replace.
+  std::vector<int> BonusCandidates() const;
+
   // ---- swaps and moves
   void HandleInput();
   void PerformMove();
@@ -243,6 +257,8 @@ class GameBoard : public eng::Component {
 
   bool tutorialMode_ = false;
   bool noMovesLeft_ = false;
+  std::unique_ptr<eng::CancellationTokenSource> levelRun_;
+  int runId_ = 0;  // which level build a running pass belongs to
 
   // The mechanics of each interface, in list order, and the ice mechanics.
   struct MechanicIndex {

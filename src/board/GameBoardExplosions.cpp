@@ -196,7 +196,7 @@ void GameBoard::ExplodeTileNonRecursive(eng::GameObject* tile, const std::vector
 
 eng::Task<void> GameBoard::ExplodeGeneratedTilesAsync(std::vector<eng::GameObject*> genTiles) {
   eng::Ref<GameBoard> self(this);
-  co_await eng::WaitSeconds(gameConfig->explodeGeneratedTilesDelayBefore, DestroyToken());
+  co_await eng::WaitSeconds(gameConfig->explodeGeneratedTilesDelayBefore, RunToken());
   for (eng::GameObject* p : genTiles) ExplodeTile(p, true);
 }
 

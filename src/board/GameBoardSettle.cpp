@@ -135,12 +135,13 @@ float GameBoard::LargestDelayAfterDestroy() {
 
 eng::Task<void> GameBoard::ApplyGravityAsync(float delay, eng::CancellationToken token) {
   eng::Ref<GameBoard> self(this);
+  const int run = runId_;
   try {
     co_await SettlePass(delay, token);
   } catch (const eng::OperationCanceledException&) {
     // A pass stopped by the bonus skip must not leave the board looking busy: the win popup waits
-    // for isGravityInProgress to clear.
-    if (self) {
+    // for isGravityInProgress to clear. A pass of a level since rebuilt leaves the new one alone.
+    if (self && self->runId_ == run) {
       self->isGravityInProgress = false;
       if (!self->currentlyAwarding) self->inputLocked = false;
     }
@@ -151,9 +152,9 @@ eng::Task<void> GameBoard::ApplyGravityAsync(float delay, eng::CancellationToken
 eng::Task<void> GameBoard::SettlePass(float delay, eng::CancellationToken token) {
   eng::Ref<GameBoard> self(this);
   // Every wait here also ends when the board goes.
-  auto linked = eng::CancellationTokenSource::CreateLinked(token, DestroyToken());
+  auto linked = eng::CancellationTokenSource::CreateLinked(token, RunToken());
   const eng::CancellationToken cancel = linked.Token();
-  const eng::CancellationToken boardGone = DestroyToken();
+  const eng::CancellationToken boardGone = RunToken();
 
   isGravityInProgress = true;
   ++autoCombinationStep;
@@ -227,7 +228,7 @@ eng::Task<void> GameBoard::WaitForApplyingGravity() {
 
 eng::Task<bool> GameBoard::FillEmptyTiles() {
   eng::Ref<GameBoard> self(this);
-  const eng::CancellationToken boardGone = DestroyToken();
+  const eng::CancellationToken boardGone = RunToken();
   const int w = width(), h = height();
   eng::GameObject* generator = nullptr;
   for (eng::GameObject* go : tiles) {

@@ -56,7 +56,10 @@ class BaseScene : public eng::Component {
 template <class T>
 eng::Task<T*> BaseScene::OpenPopupAsync(std::string popupName, bool darkenBackground) {
   (void)darkenBackground;
-  auto find = [](eng::GameObject* root) -> eng::Component* { return root->GetComponentInChildren<T>(true); };
+  // T may be a popup class or an interface that popups implement.
+  auto find = [](eng::GameObject* root) -> eng::Component* {
+    return dynamic_cast<eng::Component*>(root->GetComponentInChildren<T>(true));
+  };
   Opening o = co_await OpenPopupInternal(std::move(popupName), +find);
-  co_return static_cast<T*>(o.popup);
+  co_return dynamic_cast<T*>(o.popup);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// What the board uses of the tutorials: the level's due tutorial, run at level start. The tutorial
+// manager of the level scene registers itself here.
+
+#include "engine/tasks/Task.h"
+
+class ITutorials {
+ public:
+  virtual ~ITutorials() = default;
+  // Runs the first tutorial due at the selected level; completes at once when none is due.
+  virtual eng::Task<void> StartTutorials() = 0;
+
+  static ITutorials* Get() { return instance_; }
+  static void Register(ITutorials* t) { instance_ = t; }
+  static void Unregister(ITutorials* t) {
+    if (instance_ == t) instance_ = nullptr;
+  }
+
+ private:
+  static inline ITutorials* instance_ = nullptr;
+};

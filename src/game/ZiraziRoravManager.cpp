@@ -1,0 +1,119 @@
+#include "game/ZiraziRoravManager.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
+#include "framework/FileUtils.h"
+
+eng::Ref<ZiraziRoravManager> ZiraziRoravManager::instance;
+
+namespace {
+std::string Key(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
+
+// A configuration the game can run with when the shipped one cannot be read: the defaults with
+// the lists that code indexes given one safe entry each.
+GameConfiguration FallbackConfiguration() {
+  GameConfiguration c;
+  c.extraMovesCost = {900};
+  c.numExtraMoves = 5;
+  c.competitionDaysEnabling = std::vector<bool>(7, false);
+  c.maxFieldSize = 9;
+  c.defaultZoomLevel = 1.5f;
+  c.defaultCanvasScalingMatch = 0.5f;
+  c.swapSpeed = 0.2f;
+  c.wrongSwapSpeed = 0.12f;
+  c.gravityFallSpeed = 0.3f;
+  c.applyGravityDelay = 0.3f;
+  c.defaultTileScore = 60;
+  c.movesScore = 500;
+  c.levelsCount = 1;
+  return c;
+}
+}  // namespace
+
+void ZiraziRoravManager::Awake() {
+  if (ZiraziRoravManager* other = instance.get(); other && other != this) {
+    eng::GameObject::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+  eng::GameObject::DontDestroyOnLoad(gameObject());
+  try {
+    config = std::make_shared<const GameConfiguration>(FileUtils::LoadJsonFile<GameConfiguration>("game_configuration"));
+  } catch (const std::exception& e) {
+    eng::log::Error("the configuration could not be read ({}); the game runs with built-in values", e.what());
+    config = std::make_shared<const GameConfiguration>(FallbackConfiguration());
+  }
+  eng::Settings& prefs = eng::Prefs();
+  if (!prefs.HasKey("num_lives")) prefs.SetInt("num_lives", config->maxLives);
+  if (!prefs.HasKey("num_coins")) prefs.SetInt("num_coins", config->initialCoins);
+  if (!prefs.HasKey("sound_enabled")) prefs.SetInt("sound_enabled", 1);
+  if (!prefs.HasKey("music_enabled")) prefs.SetInt("music_enabled", 1);
+  IGameManager::Register(this);
+  configLoaded.Invoke();
+}
+
+void ZiraziRoravManager::OnDestroy() { IGameManager::Unregister(this); }
+
+int ZiraziRoravManager::GetBoosterCount(BoosterType t) {
+  return eng::Prefs().GetInt(Key("num_boosters_", static_cast<int>(t)));
+}
+
+void ZiraziRoravManager::SetBoosterCount(BoosterType t, int count) {
+  eng::Prefs().SetInt(Key("num_boosters_", static_cast<int>(t)), count);
+}
+
+int ZiraziRoravManager::GetBonusesCount(BonusType t) {
+  return eng::Prefs().GetInt(Key("num_bonuses_", static_cast<int>(t)));
+}
+
+void ZiraziRoravManager::SetBonusCount(BonusType t, int count) {
+  eng::Prefs().SetInt(Key("num_bonuses_", static_cast<int>(t)), count);
+  eng::Prefs().Save();
+}
+
+int ZiraziRoravManager::GetWinStreakStep() { return eng::Prefs().GetInt("win_streak_step_key"); }
+
+void ZiraziRoravManager::SetupWinStreakForLevel() {
+  runtimeWinStreakStep_ = GetWinStreakStep();
+  UpdateWinStreakStep(true);
+}
+
+void ZiraziRoravManager::UpdateWinStreakStep(bool reset) {
+  eng::Settings& prefs = eng::Prefs();
+  if (reset) {
+    prefs.SetInt("win_streak_step_key", 0);
+  } else {
+    int step = runtimeWinStreakStep_;
+    if (prefs.GetInt("next_level") >= config->winStreakStartLevel &&
+        step < static_cast<int>(config->WinStreakItems.size()))
+      ++step;
+    prefs.SetInt("win_streak_step_key", step);
+  }
+  prefs.Save();
+}
+
+void ZiraziRoravManager::RestoreWinStreakIfReplayedOldLevel() {
+  eng::Prefs().SetInt("win_streak_step_key", runtimeWinStreakStep_);
+  eng::Prefs().Save();
+}
+
+bool ZiraziRoravManager::IsStarsLeagueAvailable() {
+  eng::Settings& prefs = eng::Prefs();
+  const int next = prefs.GetInt("next_level");
+  if (next < 2 || next <= config->levelsCount) return false;
+  int missing = 0;
+  for (int level = 1; level < next && missing <= 2; ++level) missing += 3 - prefs.GetInt(Key("level_stars_", level));
+  return missing >= 3;
+}
+
+void ZiraziRoravManager::MarkLevelStart() { levelStartTime_ = eng::Engine::Get().clock().UtcNow(); }
+
+int ZiraziRoravManager::GetLevelTime() const {
+  if (!levelStartTime_) return 0;
+  const auto d = eng::Engine::Get().clock().UtcNow() - *levelStartTime_;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(d).count());
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Runs the level tutorials at the levels set for them. No tutorial is built yet, so none is ever
+// due and a level starts at once.
+
+#include "board/TutorialsApi.h"
+#include "engine/core/Component.h"
+
+class TutorialManager : public eng::Component, public ITutorials {
+ public:
+  eng::Task<void> StartTutorials() override { co_return; }
+
+ protected:
+  void Awake() override { ITutorials::Register(this); }
+  void OnDestroy() override { ITutorials::Unregister(this); }
+};

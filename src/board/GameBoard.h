@@ -236,6 +236,28 @@ class GameBoard : public eng::Component {
   // Points for destroying the piece, by its kind.
   int TileScore(const eng::GameObject* tile) const;
 
+  // ---- boosters
+  // Marks the turn in which booster mode was entered, whether or not a booster is then spent.
+  void OnBoosterModeEnabled();
+  // Per frame in booster mode: a tap applies the button's tap booster to the piece under it.
+  void HandleBoosterInput(BuyBoosterButton* button);
+  // Per frame in booster mode for the switch booster: a drag exchanges two neighbouring pieces.
+  void HandleSwitchBoosterInput(BuyBoosterButton* button);
+  // Spends one booster of the button's type: the stored count (never below 0), the level's use
+  // count, analytics and the button's badge.
+  void ConsumeBooster(BuyBoosterButton* button);
+  // A settle pass, a swap or the bonus has the board: booster taps wait.
+  bool IsBusyForBoosters() const;
+
+  // ---- end-of-level bonus
+  // The remaining moves become special candies that are fired one by one, then the win popup
+  // opens. Ends with a cancellation when the player skips.
+  eng::Task<void> AwardSpecialCandies();
+  eng::Task<void> AwardSpecialCandiesAsync();
+  // The tap that skips the rest of the bonus: pays it out as points and opens the win popup.
+  void EndAwardingSpecialCandies();
+  int GetBonusRushCounter() const { return bonusRushCounter; }
+
   // ---- score
   void UpdateScore(int points);
 

@@ -13,6 +13,9 @@ class GameBoard;
 class GameUi;
 class FxPool;
 class BuyBoosterButton;
+namespace eng {
+class Text;
+}
 
 class GameScene : public BaseScene {
  public:
@@ -27,8 +30,16 @@ class GameScene : public BaseScene {
   bool boosterMode = false;
   eng::Ref<BuyBoosterButton> currentBoosterButton;
 
+  // Booster mode: the dimming overlay and the instruction over it (set on the scene object), and
+  // the id of the overlay's running fade, for cancelling it.
+  eng::Ref<eng::Image> ingameBoosterPanel;
+  eng::Ref<eng::Text> ingameBoosterText;
+  int ingameBoosterBgTweenId = 0;
+
   bool BoosterMode() const { return boosterMode; }
-  void DisableBoosterMode() { boosterMode = false; }
+  // Arms the button's booster: the next tap (or drag, for the switch) on the board applies it.
+  void EnableBoosterMode(BuyBoosterButton* button);
+  void DisableBoosterMode();
 
   // The end-of-level check, run at the end of every turn.
   virtual eng::Task<void> CheckEndGame(int bonusRushCount);

@@ -8,6 +8,9 @@ class ILiveEvents {
 
   // Bonus rush.
   virtual bool IsBonusRushActive() const = 0;
+  // The rush progress earned in this level (it replaces the earlier value); a service without a
+  // running rush keeps nothing.
+  virtual void EarnProgress(int /*progress*/) {}
 
   static ILiveEvents* Get() { return instance_; }
   static void Register(ILiveEvents* e) { instance_ = e; }

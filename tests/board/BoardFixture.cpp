@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "board/BombGem.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 
@@ -28,6 +29,9 @@ std::string AsciiLevel(const std::vector<std::string>& rows, const std::string& 
         case 'v': add("{" + ns + "SpecialCandyTile\",\"type\":\"RedCandyVerticalStriped\"}"); break;
         case 'w': add("{" + ns + "SpecialCandyTile\",\"type\":\"RedCandyWrapped\"}"); break;
         case 'x': add("{" + ns + "SpecialBlockTile\",\"type\":\"Chocolate\"}"); break;
+        case 'u': add("{" + ns + "SpecialBlockTile\",\"type\":\"Unbreakable\"}"); break;
+        case 'c': add("{" + ns + "CollectableTile\",\"type\":\"Cherry\"}"); break;
+        case 'g': add("{" + ns + "BombGemTile\",\"type\":\"RedCandy\"}"); break;
         default: add("null"); break;
       }
     }
@@ -84,6 +88,38 @@ bool BoardFixture::RunUntilStill(int maxFrames) {
   engine.Frame();
   return engine.RunUntil(
       [this] { return !board->isGravityInProgress && !board->currentlySwapping && !board->inputLocked; }, maxFrames);
+}
+
+std::vector<std::string> BoardFixture::Grid() const {
+  std::vector<std::string> rows;
+  for (int y = 0; y < board->height(); ++y) {
+    std::string row;
+    for (int x = 0; x < board->width(); ++x) {
+      const eng::GameObject* go = board->GetTile(x, y);
+      char c = '?';
+      if (!go)
+        c = '_';
+      else if (go->GetComponent<ColorBomb>())
+        c = '*';
+      else if (const auto* s = go->GetComponent<StripedCandy>())
+        c = s->direction == StripeDirection::Horizontal ? 'h' : 'v';
+      else if (go->GetComponent<WrappedCandy>())
+        c = 'w';
+      else if (go->GetComponent<BombGem>())
+        c = 'g';
+      else if (const auto* candy = go->GetComponent<Candy>())
+        c = "BGOPRY"[static_cast<int>(candy->color)];
+      else if (go->GetComponent<Unbreakable>())
+        c = 'u';
+      else if (go->GetComponent<SpecialBlock>())
+        c = 'x';
+      else if (go->GetComponent<Collectable>())
+        c = 'c';
+      row += c;
+    }
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 char BoardFixture::ColorAt(int x, int y) const {

@@ -22,7 +22,8 @@ namespace test {
 
 // Rows of letters to level cells: B G O P R Y a candy of that colour, '.' a random candy,
 // '#' a hole, '_' an empty cell, '*' a colour bomb, 'h'/'v' a horizontal/vertical striped red candy,
-// 'w' a wrapped red candy, 'x' a chocolate block. Colours are the level's available colours.
+// 'w' a wrapped red candy, 'x' a chocolate block, 'u' an unbreakable block, 'c' a cherry, 'g' a red
+// bomb gem. Colours are the level's available colours.
 std::string AsciiLevel(const std::vector<std::string>& rows, const std::string& colors = "\"Blue\",\"Green\",\"Red\",\"Yellow\"",
                        const std::string& extra = "");
 
@@ -50,6 +51,10 @@ class BoardFixture : public ::testing::Test {
 
   // The piece's colour letter ("BGOPRY"), or ' ' for no candy.
   char ColorAt(int x, int y) const;
+  // The board as rows of the letters AsciiLevel reads: a candy's colour letter, 'h'/'v' striped and
+  // 'w' wrapped candies (any colour), '*' colour bomb, 'g' bomb gem, 'x' a block ('u' unbreakable),
+  // 'c' a collectable, '_' an empty cell.
+  std::vector<std::string> Grid() const;
   template <class T>
   T* PieceAt(int x, int y) const {
     eng::GameObject* go = board->GetTile(x, y);

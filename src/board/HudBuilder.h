@@ -1,0 +1,47 @@
+#pragma once
+// Builds the in-level heads-up display for the 1080 x 1920 portrait reference: the canvas
+// "GameUICanvas" with its GameUi, laid out as
+//   top bar      moves (or time) with its title | level number, score, three-star bar | goals
+//                (the goal widgets in `goalGroup`, a row; the score-goal items)
+//   "SettingsButton"  the pause button, under the top bar on the right
+//   "TapToSkip"       the notice of the skippable end-of-level bonus (hidden)
+//   "BoosterBar"      the place of the booster bar along the bottom (empty)
+// and registers the templates the display opens or makes: "Popups/InGameSettingsPopup",
+// "Popups/ExitGamePopup" and the goal widget (kGoalUiElementTemplate), with their pictures and
+// animator controllers.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+class GameUi;
+class AnimatedButton;
+
+// The animator controllers of the display's own objects (registering twice is harmless):
+//   "HudStar"  Idle; trigger "Pop" -> Pop (a swell) -> Idle            (the star markers)
+//   "HudGoal"  Idle; trigger "GoalAchieved" -> GoalAchieved -> Idle    (icon, amount and tick of
+//              a goal widget)
+void RegisterHudAnimations();
+// The templates above, the pictures and the animations. Registering twice is harmless.
+void RegisterHudTemplates();
+
+eng::GameObject* BuildGoalUiElement(eng::GameObject* parent);
+eng::GameObject* BuildInGameSettingsPopup(eng::GameObject* parent);
+eng::GameObject* BuildExitGamePopup(eng::GameObject* parent);
+
+// The picture of a win-streak step (1 and up) and of the bonus rush, registered on first use.
+std::string WinStreakIconSprite(int step);
+inline constexpr const char* kBonusRushIconSprite = "Hud/BonusRush";
+
+struct HudObjects {
+  eng::GameObject* canvas = nullptr;  // "GameUICanvas", carrying the GameUi
+  GameUi* gameUi = nullptr;
+  AnimatedButton* settingsButton = nullptr;
+  eng::GameObject* tapToSkipText = nullptr;  // for the board's `tapToSkipText`
+  eng::GameObject* boosterBar = nullptr;
+};
+
+// The display under `parent` (the scene root when null). The pause button calls onPauseButton
+// (the in-level scene's OnPauseButtonPressed).
+HudObjects BuildGameUiCanvas(eng::GameObject* parent = nullptr, std::function<void()> onPauseButton = {});

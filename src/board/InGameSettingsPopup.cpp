@@ -1,0 +1,62 @@
+#include "board/InGameSettingsPopup.h"
+
+#include "board/ExitGamePopup.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
+#include "framework/BaseScene.h"
+#include "framework/SoundManager.h"
+#include "framework/SpriteSwapper.h"
+
+namespace {
+
+void ShowSwitch(AnimatedButton* button, const char* setting) {
+  if (!button) return;
+  if (auto* swapper = button->gameObject()->GetComponent<SpriteSwapper>())
+    swapper->SetEnabled(eng::Prefs().GetInt(setting) == 1);
+}
+
+}  // namespace
+
+void InGameSettingsPopup::MoveUnder(const char* objectName, const char* parentName) {
+  eng::GameObject* object = eng::GameObject::Find(objectName);
+  if (!object) return;
+  eng::GameObject* parent = eng::GameObject::Find(parentName);
+  if (!parent) {
+    eng::log::Warn("InGameSettingsPopup: no object named {} to put {} under", parentName, objectName);
+    return;
+  }
+  object->transform()->SetParent(parent->transform(), false);
+  object->transform()->SetAsLastSibling();
+}
+
+void InGameSettingsPopup::Start() {
+  UpdateButtons();
+  MoveUnder("SettingsButton", "Canvas");
+}
+
+void InGameSettingsPopup::UpdateButtons() {
+  ShowSwitch(soundButton.get(), "sound_enabled");
+  ShowSwitch(musicButton.get(), "music_enabled");
+}
+
+void InGameSettingsPopup::OnSoundButtonPressed() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->ToggleSound();
+  eng::Prefs().Save();
+  UpdateButtons();
+}
+
+void InGameSettingsPopup::OnMusicButtonPressed() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->ToggleMusic();
+  eng::Prefs().Save();
+  UpdateButtons();
+}
+
+void InGameSettingsPopup::OnBackgroundClick() { Close(); }
+
+void InGameSettingsPopup::OnExitButtonPressed() {
+  if (isClosing()) return;
+  MoveUnder("SettingsButton", "GameUICanvas");
+  eng::Ref<BaseScene> scene = parentScene;
+  Close();
+  if (scene) scene->OpenPopupAsync<ExitGamePopup>("Popups/ExitGamePopup", true).Forget();
+}

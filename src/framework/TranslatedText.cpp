@@ -1,0 +1,367 @@
+#include "framework/TranslatedText.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+std::optional<TranslatedText::Language> forcedLanguage;
+
+// The locale the C library would use for messages: the first of these that is set and not empty.
+std::string DeviceLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+TranslatedText::Language TranslatedText::LanguageFromLocale(std::string_view locale) {
+  // The language part: up to the territory, the code set or the modifier.
+  std::string lang;
+  for (char c : locale) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (lang == "fr" || lang == "fra" || lang == "fre" || lang == "french") return Language::French;
+  if (lang == "de" || lang == "deu" || lang == "ger" || lang == "german") return Language::German;
+  if (lang == "ru" || lang == "rus" || lang == "russian") return Language::Russian;
+  if (lang == "es" || lang == "spa" || lang == "spanish") return Language::Spanish;
+  return Language::English;
+}
+
+TranslatedText::Language TranslatedText::GetLanguage() {
+  if (forcedLanguage) return *forcedLanguage;
+  return LanguageFromLocale(DeviceLocale());
+}
+
+void TranslatedText::ForceLanguage(std::optional<Language> language) { forcedLanguage = language; }
+
+std::string TranslatedText::Pick(const Texts& texts) {
+  switch (GetLanguage()) {
+    case Language::French: return texts.french;
+    case Language::German: return texts.german;
+    case Language::Russian: return texts.russian;
+    case Language::Spanish: return texts.spanish;
+    case Language::English: break;
+  }
+  return texts.english;
+}
+
+const std::string& TranslatedText::TranslationFor(Language language) const {
+  static const std::string none;
+  switch (language) {
+    case Language::French: return French;
+    case Language::German: return German;
+    case Language::Russian: return RussianText;
+    case Language::Spanish: return Spanish;
+    case Language::English: break;
+  }
+  return none;
+}
+
+void TranslatedText::Start() {
+  eng::Text* label = GetComponent<eng::Text>();
+  if (!label) return;
+  const std::string& text = TranslationFor(GetLanguage());
+  if (!text.empty()) label->SetText(text);
+}
+
+void RichTranslatedText::Start() {
+  if (eng::Text* label = GetComponent<eng::Text>()) label->richText = true;
+  TranslatedText::Start();
+}
+
+std::string TranslatedText::GetStageNumberText(int stage) {
+  return Pick({"Stage ", "Étape ", "Etappe ", "Этап ", "Etapa "}) + std::to_string(stage);
+}
+
+std::string TranslatedText::GetSpecialOfferName(std::string_view offerName) {
+  if (offerName == "InitOffer") return GetInitOfferName();
+  if (offerName == "AdvancedOffer") return GetAdvancedOfferName();
+  if (offerName == "WinterOffer") return GetWinterOfferName();
+  if (offerName == "SpringOffer") return GetSpringOfferName();
+  if (offerName == "BasicBundle") return GetSmallOfferName();
+  if (offerName == "PrestigeBundle") return GetMiddleOfferName();
+  if (offerName == "PremiumBundle") return GetPremiumOfferName();
+  if (offerName == "LuxuryBundle") return GetBigOfferName();
+  if (offerName == "ExtraordinaryBundle") return GetLargeOfferName();
+  return {};
+}
+
+std::string TranslatedText::GetSpecialItemDescriptionText(std::string_view effect) {
+  if (effect == "disableAd") return GetDisableAdText();
+  return std::string(effect);
+}
+
+// ---------------------------------------------------------------- the texts
+// English, French, German, Russian, Spanish.
+
+std::string TranslatedText::GetMalletTitleText() {
+  return Pick({"Mallet", "Maillet", "Hammer", "Молоток", "Mazo"});
+}
+
+std::string TranslatedText::GetMalletText() {
+  return Pick({"Destroys one jewel or obstacle in selected cell on the board",
+              "Détruisez un bijou de votre choix sur le tableau",
+              "Zerstören Sie ein Juwel Ihrer Wahl auf dem Brett",
+              "Уничтожает выбранный на поле камешек или препятствие",
+              "Destruye una joya de tu elección en el tablero"});
+}
+
+std::string TranslatedText::GetBombTitleText() {
+  return Pick({"Bomb", "Bombe", "Bombe", "Бомба", "Bomba"});
+}
+
+std::string TranslatedText::GetBombText() {
+  return Pick({"Destroys square of jewels around selected cell",
+              "Détruire un carré de bijoux autour de la cellule sélectionnée",
+              "Quadrat mit Juwelen um ausgewählte Zelle zerstören",
+              "Уничтожает квадрат из камешков вокруг выбранной ячейки",
+              "Destruir el cuadrado de joyas alrededor de la celda seleccionada"});
+}
+
+std::string TranslatedText::GetColorBombText() {
+  return Pick({"Creates colorful jewel in selected cell",
+              "Créer un bijou coloré dans une cellule sélectionnée",
+              "Buntes Juwel in ausgewählter Zelle erstellen",
+              "Создает цветной камешек в выбранной ячейке",
+              "Crear una joya de color en una célula seleccionada"});
+}
+
+std::string TranslatedText::GeCrossTitleText() {
+  return Pick({"Cross", "La Croix", "Das Kreuz", "Крест", "Cruz"});
+}
+
+std::string TranslatedText::GetCrossText() {
+  return Pick({"The Cross destroys vertical and horizontal lines around the selected cell",
+              "La Croix détruit les lignes verticales et horizontales autour de la cellule sélectionnée",
+              "Das Kreuz zerstört vertikale und horizontale Linien um die ausgewählte Zelle",
+              "Крест уничтожает вертикальную и горизонтальную линию из выбранной ячейки",
+              "La Cruz destruye las líneas verticales y horizontales alrededor de la celda seleccionada."});
+}
+
+std::string TranslatedText::GetSelectTilebText() {
+  return Pick({"Select a cell:",
+              "Sélectionnez une cellule:",
+              "Wählen Sie eine Zelle aus:",
+              "Выберите ячейку:",
+              "Seleccione una celda:"});
+}
+
+std::string TranslatedText::GetLineBonusTitleText() {
+  return Pick({"Arrow Bonus", "Flèche bonus", "Pfeilbonus", "Линейный бонус", "Bono de flecha"});
+}
+
+std::string TranslatedText::GetLineBonusDescriptionText() {
+  return Pick({"The Arrow bonus destroys vertical or horizontal lines of jewels.",
+              "Le bonus Flèche détruit les lignes verticales ou horizontales de joyaux et d'obstacles.",
+              "Der Pfeil-Bonus zerstört vertikale oder horizontale Reihen von Juwelen und Hindernissen.",
+              "Линейный бонус уничтожает столбец или строку из препятствий и камешков.",
+              "El bono Flecha destruye líneas verticales u horizontales de joyas y obstáculos."});
+}
+
+std::string TranslatedText::GetBombBonusTitleText() {
+  return Pick({"Bomb Bonus", "Le bonus Bombe", "Bombenbonus", "Бомба-бонус", "El bono Bomba"});
+}
+
+std::string TranslatedText::GetBombBonusDescriptionText() {
+  return Pick({"The Bomb bonus destroys square of jewels around it.",
+              "Le bonus Bombe détruit un carré de joyaux et les obstacles qui l'entourent.",
+              "Der Bombenbonus zerstört ein Quadrat aus Juwelen und Hindernissen um ihn herum.",
+              "Бомба-бонус взрывает камешки вокруг себя. Он отлично поможет в начале уровня.",
+              "El bono Bomba destruye un cuadrado de joyas y obstáculos a su alrededor."});
+}
+
+std::string TranslatedText::GetColorBombBonusTitleText() {
+  return Pick({"Colorful Jewel", "Super bijou", "Superjuwel", "Мега Самоцвет", "Super Jewel"});
+}
+
+std::string TranslatedText::GetColorBombBonusDescriptionText() {
+  return Pick({"Once on the field, Colorful Jewel will help destroy all gems of the same color. It may help at the start of the level.",
+              "Une fois sur le terrain, Super Bijou aidera à détruire toutes les gemmes de la même couleur.",
+              "Sobald Sie auf dem Spielfeld sind, hilft Ihnen Superjuwel dabei, alle Edelsteine derselben Farbe zu zerstören.",
+              "Оказавшись на поле, Мега Самоцвет поможет уничтожить все гемы одного цвета.",
+              "Una vez en el campo, Super Jewel te ayudará a destruir todas las gemas del mismo color."});
+}
+
+std::string TranslatedText::GetMoneyBoxDefaultText() {
+  return Pick({"Keep playing to fill Coin Box and get coins for the best value",
+              "Continuez à jouer pour remplir Coin Box et obtenir des pièces pour la meilleure valeur",
+              "Spielen Sie weiter, um die Sparbüchse zu füllen und Münzen für den besten Wert zu erhalten",
+              "Продолжай играть чтобы заполнить копилку и получить монеты по лучшей цене",
+              "Sigue jugando para llenar Coin Box y conseguir monedas al mejor precio"});
+}
+
+std::string TranslatedText::GetMoneyBoxIsAlmostFullText() {
+  return Pick({"Coin Box is almost full!\r\nBuy it now or keep collecting to get more coins!",
+              "Coin Box est presque plein!\r\nAchetez-le maintenant ou continuez à collecter pour obtenir plus de pièces!",
+              "Sparbüchse ist fast voll!\r\nKaufen Sie es jetzt oder sammeln Sie weiter, um mehr Münzen zu erhalten!",
+              "Копилка почти заполнена!\r\nКупи её прямо сейчас или продолжай собирать и купи ещё выгоднее!",
+              "¡La caja de monedas está casi llena!\r\n¡Cómprelo ahora o siga recolectando para obtener más monedas!"});
+}
+
+std::string TranslatedText::GetMoneyBoxIsFullText() {
+  return Pick({"Coin Box is full!\r\n Open it now to get coins for the best price!",
+              "Coin Box est plein!\r\nOuvrez-le maintenant et obtenez des pièces au meilleur prix!",
+              "Die Sparbüchse ist voll!\r\nÖffnen Sie sie jetzt und erhalten Sie Münzen zum besten Preis!",
+              "Копилка заполнена!\r\nОтрой её и получи монеты по очень выгодной цене!",
+              "¡La caja de monedas está llena!\r\n¡Ábrelo y obtén monedas al mejor precio!"});
+}
+
+std::string TranslatedText::GetMoneyBoxFullShortText() {
+  return Pick({"FULL!", "COMPLETE!", "VOLL!", "Заполнено!", "LLENA"});
+}
+
+std::string TranslatedText::GetInitOfferName() {
+  return Pick({"Special Offer", "Special Offer", "Special Offer", "Special Offer", "Special Offer"});
+}
+
+std::string TranslatedText::GetAdvancedOfferName() {
+  return Pick({"Masters offer", "Offre Master", "Meister Angebot", "Набор мастера", "Oferta Máster"});
+}
+
+std::string TranslatedText::GetWinterOfferName() {
+  return Pick({"Winter Offer", "Offre d'hiver", "Winterangebot", "Зимний набор", "Oferta Invierno"});
+}
+
+std::string TranslatedText::GetSpringOfferName() {
+  return Pick({"Spring Offer",
+              "Offre de printemps",
+              "Frühjahrsangebot",
+              "Весенний набор",
+              "Oferta primavera"});
+}
+
+std::string TranslatedText::GetSmallOfferName() {
+  return Pick({"Basic Bundle", "Bundle de base", "Basispaket", "Базовый набор", "Paquete básico"});
+}
+
+std::string TranslatedText::GetMiddleOfferName() {
+  return Pick({"Prestige Bundle",
+              "Pack Prestige",
+              "Prestige Bundle",
+              "Престижный набор",
+              "Paquete de prestigio"});
+}
+
+std::string TranslatedText::GetPremiumOfferName() {
+  return Pick({"Premium Bundle",
+              "Pack premium",
+              "Premium Bundle",
+              "Премиальный набор",
+              "Paquete Premium"});
+}
+
+std::string TranslatedText::GetBigOfferName() {
+  return Pick({"Luxury Bundle", "Pack de luxe", "Luxus-Bundle", "Роскошный набор", "Paquete de lujo"});
+}
+
+std::string TranslatedText::GetLargeOfferName() {
+  return Pick({"Extraordinary Bundle",
+              "Pack extraordinaire",
+              "Außergewöhnlich",
+              "Экстраординарный набор",
+              "Paquete extraordinario"});
+}
+
+std::string TranslatedText::GetDisableAdText() {
+  return Pick({"Disable ad",
+              "Désactiver les annonces",
+              "Werbungen ausschalten",
+              "Отключение рекламы",
+              "Desactivar los anuncios"});
+}
+
+std::string TranslatedText::GetDisableAdDescriptionTitleText() {
+  return Pick({"Success!", "Succès", "Erfolg", "Успешно!", "Éxito"});
+}
+
+std::string TranslatedText::GetDisableAdDescriptionText() {
+  return Pick({"Congratulations! Ads between levels are successfully disabled!",
+              "Toutes nos félicitations! Les annonces entre les niveaux ont été désactivées avec succès!",
+              "Herzliche Glückwünsche! Anzeigen zwischen Ebenen werden erfolgreich deaktiviert!",
+              "Поздравляем! Реклама между уровнями была отключена.",
+              "¡Felicidades! ¡Los anuncios entre niveles se han desactivado correctamente!"});
+}
+
+std::string TranslatedText::GetSalesFreeButtonText() {
+  return Pick({"FREE", "Free", "gratis", "Бесплатно", "Free"});
+}
+
+std::string TranslatedText::GetLevelText() {
+  return Pick({"Level", "Niveau", "Level", "Уровень", "Nivel"});
+}
+
+std::string TranslatedText::GetRegeneratingLevelText() {
+  return Pick({"Regenerating level",
+              "Niveau de régénération",
+              "Regenerierende Level",
+              "Перемешиваем камешки",
+              "Nivel de regeneración"});
+}
+
+std::string TranslatedText::GetOutOfLevelsTitleText() {
+  return Pick({"Well done!", "Bravo!", "Bravo!", "Наше почтение!", "¡Bien hecho!"});
+}
+
+std::string TranslatedText::GetOutOfLevelsText() {
+  return Pick({"You have completed all levels! New levels are coming soon, please stay tuned!",
+              "Vous avez terminé tous les niveaux\u00A0! De nouveaux niveaux arrivent bientôt, restez à l'écoute\u00A0!",
+              "Du hast alle Level abgeschlossen! Neue Level kommen bald, bleib dran!",
+              "Вы прошли все уровни! Мы уже работаем над новыми, и они появятся в игре уже совсем скоро!",
+              "¡Has completado todos los niveles! ¡Próximamente habrá nuevos niveles, permanece atento!"});
+}
+
+std::string TranslatedText::GetStarsLeagueRewardsTitleText() {
+  return Pick({"Well done! Stars League Rewards!",
+              "Récompenses de la Stars League\u00A0!",
+              "Stars League-Belohnungen!",
+              "Награды Звездной Лиги!",
+              "¡Recompensas de la Liga de Estrellas!"});
+}
+
+std::string TranslatedText::GetBonusRushRewardsTitle() {
+  return Pick({"Bonus rush rewards!",
+              "Bonus rush rewards!",
+              "Bonus rush rewards!",
+              "Награды Гонки за бонусами!",
+              "Bonus rush rewards!"});
+}
+
+std::string TranslatedText::GetLoseEventsProgressMainText() {
+  return Pick({"You will lose your progress in ",
+              "Vous perdrez votre progression dans ",
+              "Sie verlieren Ihren Fortschritt in ",
+              "Ты потеряешь весь прогресс в ",
+              "Perderás tu progreso en "});
+}
+
+std::string TranslatedText::GetBonusRushColoredText() {
+  return Pick({"<color=#FDF2BA>Bonus Rush</color> ",
+              "<color=#FDF2BA>Bonus Rush</color> ",
+              "<color=#FDF2BA>Bonus Rush</color> ",
+              "<color=#FDF2BA>Гонке за бонусами</color> ",
+              "<color=#FDF2BA>Bonus Rush</color> "});
+}
+
+std::string TranslatedText::GetMagicStreakColoredText() {
+  return Pick({"<color=#FDF2BA>Jungle Streak</color> ",
+              "<color=#FDF2BA>Jungle Streak</color> ",
+              "<color=#FDF2BA>Jungle Streak</color> ",
+              "<color=#FDF2BA>Наградах Тарвисы</color> ",
+              "<color=#FDF2BA>Jungle Streak</color> "});
+}
+
+std::string TranslatedText::GetFinishedText() {
+  return Pick({"finished", "terminé", "erledigt", "завершено", "terminado"});
+}
+
+std::string TranslatedText::GetFailedLogInTitle() {
+  return Pick({"Failed", "Échoué", "Fehlgeschlagen", "Не успешно", "Fallido"});
+}

@@ -1,0 +1,164 @@
+#include "framework/TranslatedText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using Lang = TranslatedText::Language;
+
+// Sets the locale variables for one test and puts the old ones back afterwards.
+class Texts : public ::testing::Test {
+ protected:
+  Texts() {
+    for (const char* name : kVariables) {
+      const char* v = std::getenv(name);
+      saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    SetLocale("", "", "");
+  }
+  ~Texts() override {
+    TranslatedText::ForceLanguage(std::nullopt);
+    for (size_t i = 0; i < saved_.size(); ++i) Set(kVariables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+  }
+
+  static void Set(const char* name, const char* value) {
+    if (value && *value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  static void SetLocale(const char* all, const char* messages, const char* lang) {
+    Set("LC_ALL", all);
+    Set("LC_MESSAGES", messages);
+    Set("LANG", lang);
+  }
+
+  static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(Texts, TheLanguageIsTheLocalesLanguagePart) {
+  const std::pair<const char*, Lang> cases[] = {
+      {"fr_FR.UTF-8", Lang::French},   {"de_DE", Lang::German},         {"ru_RU.UTF-8", Lang::Russian},
+      {"es_ES@euro", Lang::Spanish},   {"es-MX", Lang::Spanish},        {"FR", Lang::French},
+      {"French_France.1252", Lang::French}, {"it_IT.UTF-8", Lang::English}, {"pt_BR", Lang::English},
+      {"en_GB.UTF-8", Lang::English},  {"C", Lang::English},            {"POSIX", Lang::English},
+      {"", Lang::English},             {"fy_NL", Lang::English},        {"russ", Lang::English}};
+  for (const auto& [locale, lang] : cases) EXPECT_EQ(TranslatedText::LanguageFromLocale(locale), lang) << locale;
+}
+
+TEST_F(Texts, TheDeviceLanguageIsReadAtEveryUseInTheCLibrarysOrder) {
+  struct Case {
+    const char *all, *messages, *lang;
+    Lang expected;
+  };
+  const Case cases[] = {{"", "", "fr_FR.UTF-8", Lang::French},
+                        {"", "de_DE.UTF-8", "fr_FR.UTF-8", Lang::German},
+                        {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", Lang::Russian},
+                        {"", "", "it_IT.UTF-8", Lang::English},
+                        {"C", "", "es_ES.UTF-8", Lang::English},
+                        {"", "", "", Lang::English}};
+  for (const Case& c : cases) {
+    SetLocale(c.all, c.messages, c.lang);
+    EXPECT_EQ(TranslatedText::GetLanguage(), c.expected) << c.all << "|" << c.messages << "|" << c.lang;
+  }
+  TranslatedText::ForceLanguage(Lang::Spanish);
+  EXPECT_EQ(TranslatedText::GetLanguage(), Lang::Spanish);
+  EXPECT_EQ(TranslatedText::GetLevelText(), "Nivel");
+  TranslatedText::ForceLanguage(std::nullopt);
+  EXPECT_EQ(TranslatedText::GetLanguage(), Lang::English);
+}
+
+TEST_F(Texts, EachGetterAnswersInTheDeviceLanguage) {
+  struct Case {
+    std::function<std::string()> get;
+    const char* locale;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {TranslatedText::GetSelectTilebText, "en_US.UTF-8", "Select a cell:"},
+      {TranslatedText::GetSelectTilebText, "fr_FR.UTF-8", "Sélectionnez une cellule:"},
+      {TranslatedText::GetSelectTilebText, "de_DE.UTF-8", "Wählen Sie eine Zelle aus:"},
+      {TranslatedText::GetSelectTilebText, "ru_RU.UTF-8", "Выберите ячейку:"},
+      {TranslatedText::GetSelectTilebText, "es_ES.UTF-8", "Seleccione una celda:"},
+      {TranslatedText::GetSelectTilebText, "it_IT.UTF-8", "Select a cell:"},
+      {TranslatedText::GetRegeneratingLevelText, "en_US.UTF-8", "Regenerating level"},
+      {TranslatedText::GetRegeneratingLevelText, "ru_RU.UTF-8", "Перемешиваем камешки"},
+      {TranslatedText::GetRegeneratingLevelText, "es_ES.UTF-8", "Nivel de regeneración"},
+      {TranslatedText::GetBombTitleText, "de_DE.UTF-8", "Bombe"},
+      {TranslatedText::GetLevelText, "de_DE.UTF-8", "Level"},
+      {TranslatedText::GetLoseEventsProgressMainText, "en_US.UTF-8", "You will lose your progress in "},
+      {TranslatedText::GetLoseEventsProgressMainText, "fr_FR.UTF-8", "Vous perdrez votre progression dans "},
+      {TranslatedText::GetMagicStreakColoredText, "ru_RU.UTF-8", "<color=#FDF2BA>Наградах Тарвисы</color> "},
+      {TranslatedText::GetMagicStreakColoredText, "es_ES.UTF-8", "<color=#FDF2BA>Jungle Streak</color> "},
+      {TranslatedText::GetBonusRushColoredText, "de_DE.UTF-8", "<color=#FDF2BA>Bonus Rush</color> "},
+      {TranslatedText::GetBonusRushColoredText, "ru_RU.UTF-8", "<color=#FDF2BA>Гонке за бонусами</color> "},
+      {TranslatedText::GetMoneyBoxIsFullText, "en_US.UTF-8",
+       "Coin Box is full!\r\n Open it now to get coins for the best price!"},
+      {TranslatedText::GetStarsLeagueRewardsTitleText, "fr_FR.UTF-8", "Récompenses de la Stars League\u00A0!"},
+      {TranslatedText::GetInitOfferName, "ru_RU.UTF-8", "Special Offer"},
+      {[] { return TranslatedText::GetStageNumberText(12); }, "es_ES.UTF-8", "Etapa 12"},
+      {[] { return TranslatedText::GetStageNumberText(3); }, "en_US.UTF-8", "Stage 3"},
+  };
+  for (const Case& c : cases) {
+    SetLocale("", "", c.locale);
+    EXPECT_EQ(c.get(), c.expected) << c.locale;
+  }
+}
+
+TEST_F(Texts, OffersAndShopItemsByTheirConfiguredNames) {
+  SetLocale("", "", "fr_FR.UTF-8");
+  EXPECT_EQ(TranslatedText::GetSpecialOfferName("LuxuryBundle"), "Pack de luxe");
+  EXPECT_EQ(TranslatedText::GetSpecialOfferName("BasicBundle"), "Bundle de base");
+  EXPECT_EQ(TranslatedText::GetSpecialOfferName("InitOffer"), "Special Offer");
+  EXPECT_EQ(TranslatedText::GetSpecialOfferName("initOffer"), "");
+  EXPECT_EQ(TranslatedText::GetSpecialOfferName(""), "");
+  EXPECT_EQ(TranslatedText::GetSpecialItemDescriptionText("disableAd"), "Désactiver les annonces");
+  EXPECT_EQ(TranslatedText::GetSpecialItemDescriptionText("doubleCoins"), "doubleCoins");
+}
+
+TEST_F(Texts, ALabelTakesItsTranslationWhenItFirstRuns) {
+  eng::Engine engine;
+  auto label = [](const char* text, const char* french, const char* german) {
+    eng::BuildScope scope;
+    eng::GameObject* go = eng::GameObject::Create("Label");
+    go->AddComponent<eng::Text>()->SetText(text);
+    auto* t = go->AddComponent<TranslatedText>();
+    t->French = french;
+    t->German = german;
+    t->RussianText = "Играть";
+    return go->GetComponent<eng::Text>();
+  };
+  struct Case {
+    const char* locale;
+    const char* french;
+    std::string expected;
+  };
+  const Case cases[] = {{"fr_FR.UTF-8", "Jouer", "Jouer"},
+                        {"fr_FR.UTF-8", "", "Play"},  // no translation: the scene's text stays
+                        {"de_DE.UTF-8", "Jouer", "Play"},
+                        {"ru_RU.UTF-8", "Jouer", "Играть"},
+                        {"it_IT.UTF-8", "Jouer", "Play"}};
+  for (const Case& c : cases) {
+    SetLocale("", "", c.locale);
+    eng::Text* text = label("Play", c.french, "");
+    EXPECT_EQ(text->text(), "Play");  // not before it runs
+    engine.Frame();
+    EXPECT_EQ(text->text(), c.expected) << c.locale;
+    // Text set later by code stays.
+    text->SetText("Later");
+    engine.Frame();
+    EXPECT_EQ(text->text(), "Later");
+  }
+}
+
+}  // namespace

@@ -129,7 +129,10 @@ eng::GameObject* GameBoard::CreateTileFromLevel(LevelTile* levelTile, int x, int
       const SpecialBlockType type = static_cast<SpecialBlockTile*>(levelTile)->type;
       piece = Take(tilePool->GetSpecialBlockPool(type), "a special block");
       // The 2x2 kinds share one pool of cells: the cell takes its block's kind here.
-      if (auto* block = piece->GetComponent<SpecialBlock>()) block->type = type;
+      if (auto* block = piece->GetComponent<SpecialBlock>()) {
+        block->type = type;
+        block->destructable = SpecialBlock::IsDestructableKind(type);
+      }
       break;
     }
     case LevelTileKind::CollectableTile:

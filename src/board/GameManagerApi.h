@@ -28,6 +28,8 @@ class IGameManager {
   virtual void UpdateWinStreakStep(bool reset) = 0;
   virtual void RestoreWinStreakIfReplayedOldLevel() = 0;
   virtual bool IsStarsLeagueAvailable() = 0;
+  // Starts the upload of the player's progress to the cloud save (linked accounts only).
+  virtual void SaveCurrentProgress() {}
 
   // The registered game manager, or null when none exists.
   static IGameManager* Get() { return instance_; }

@@ -41,8 +41,36 @@ class GameScene : public BaseScene {
   void EnableBoosterMode(BuyBoosterButton* button);
   void DisableBoosterMode();
 
+  // Entering the "gameplay" state: reads the configuration, then sets the level up and starts it.
+  eng::Task<void> StartCoreGameplay();
+  // Sets the selected level up again and starts it after its goals popup.
+  eng::Task<void> RestartGame();
+  void StartGame();
+  void EndGame();
+  // Resumes a finished level with extra moves (after the out-of-moves popup's continue).
+  void Continue(int extraCount);
+  // Leaving the level: its board work ends and nothing of it is recorded any more.
+  void LeaveLevel();
+
   // The end-of-level check, run at the end of every turn.
   virtual eng::Task<void> CheckEndGame(int bonusRushCount);
+  eng::Task<void> OpenWinPopupAsync();
   // The win popup and the recording of the result (also when the end-of-level bonus ends).
   virtual eng::Task<void> OpenWinPopup();
+  eng::Task<void> OpenWinPopupInternal();
+  eng::Task<void> OpenLosePopup();
+  eng::Task<void> OpenNoMovesOrTimePopupAsync(int bonusRushCount);
+  eng::Task<void> OpenNoMovesOrTimePopup(int bonusRushCount);
+  void OnPauseButtonPressed();
+  // Shows a compliment (Good 0, Super 1, Yummy 2) over the board.
+  void ShowComplimentText(int type);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  eng::CancellationToken LevelRunToken() const;
+  std::unique_ptr<eng::CancellationTokenSource> levelRun_;
+  int runNumber_ = 0;  // which level run the running sequences belong to
 };

@@ -254,6 +254,7 @@ SpecialBlock* AddBlockComponent(GameObject* go, SpecialBlockType type) {
   else
     b = AddTile<SpecialBlock>(go);
   b->type = type;
+  b->destructable = SpecialBlock::IsDestructableKind(type);
   return b;
 }
 

@@ -59,6 +59,12 @@ class StripedCandy : public Candy {
 
   std::vector<eng::GameObject*> Explode() override;
   void ShowExplosionFx(FxPool* pool) override;
+
+ protected:
+  void ResetForReuse() override {
+    Candy::ResetForReuse();
+    cachedTiles.clear();
+  }
 };
 
 class WrappedCandy : public Candy {
@@ -84,6 +90,12 @@ class SpecialBlock : public Tile {
  public:
   SpecialBlockType type = SpecialBlockType::Marshmallow;
   bool countedAsDestroyed = false;
+
+  // Unbreakable blocks, gem generators and the cells of colour boxes take no hits.
+  static bool IsDestructableKind(SpecialBlockType t) {
+    const int n = static_cast<int>(t);
+    return !(n == 2 || n == 12 || (n >= 18 && n <= 23));
+  }
 
   std::vector<eng::GameObject*> Explode() override { return {}; }
   void ShowExplosionFx(FxPool* pool) override;

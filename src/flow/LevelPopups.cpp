@@ -1,0 +1,240 @@
+#include "flow/LevelPopups.h"
+
+#include "board/GameBoard.h"
+#include "board/GameManagerApi.h"
+#include "board/GameScene.h"
+#include "board/GoalUiElement.h"
+#include "board/HudBuilder.h"
+#include "board/Level.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Animator.h"
+#include "engine/storage/Settings.h"
+#include "engine/tasks/Waits.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/AnimatedButton.h"
+#include "framework/FrameworkAnimations.h"
+#include "framework/UiBuilder.h"
+
+namespace {
+
+const eng::Color kTitle = eng::Color::Rgb(90, 60, 140);
+const eng::Color kBody = eng::Color::Rgb(70, 60, 100);
+const eng::Color kGreen = eng::Color::Rgb(120, 220, 120);
+const eng::Color kOrange = eng::Color::Rgb(255, 170, 70);
+
+// A row of goal widgets laid out side by side.
+eng::GameObject* GoalRow(eng::GameObject* parent, eng::Vec2 at) {
+  eng::GameObject* row = ui::Element("Goals", parent, {760, 220}, at);
+  auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
+  layout->spacing = 24;
+  return row;
+}
+
+void ClearChildren(eng::GameObject* parent) {
+  if (!parent) return;
+  while (parent->transform()->childCount() > 0) {
+    eng::GameObject* child = parent->transform()->GetChild(0)->gameObject();
+    child->transform()->SetParent(nullptr, false);
+    eng::GameObject::Destroy(child);
+  }
+}
+
+// The common frame of the level popups: panel, title and the animator of popups.
+template <class T>
+T* Frame(eng::GameObject* parent, const char* name, eng::Vec2 size, const std::string& title) {
+  RegisterFrameworkAnimations();
+  eng::GameObject* root = ui::Element(name, parent, size);
+  ui::Image("Background", root, "UI/Panel", size);
+  ui::Text("Title", root, title, 88, {size.x - 80, 130}, {0, size.y / 2 - 110}, kTitle, true);
+  root->AddComponent<eng::Animator>()->SetController("Popup");
+  return root->AddComponent<T>();
+}
+
+// Buttons call their popup through a handle, so that a click after it went does nothing.
+template <class P>
+std::function<void()> Call(P* popup, void (P::*fn)()) {
+  eng::Ref<P> ref(popup);
+  return [ref, fn] {
+    if (P* p = ref.get()) (p->*fn)();
+  };
+}
+
+void FillEndGame(EndGamePopup* p, eng::GameObject* root) {
+  p->levelText = ui::Text("Level", root, "", 60, {700, 80}, {0, 200}, kBody, true);
+  p->scoreText = ui::Text("Score", root, "", 56, {700, 80}, {0, -120}, kBody);
+  p->goalsParent = GoalRow(root, {0, 40});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- end of a level
+
+GameScene* EndGamePopup::Scene() const { return dynamic_cast<GameScene*>(parentScene.get()); }
+
+void EndGamePopup::SetLevel(int level) {
+  if (levelText) levelText->SetText("Level " + std::to_string(level));
+}
+
+void EndGamePopup::SetScore(int score) {
+  if (scoreText) scoreText->SetText("Score " + std::to_string(score));
+}
+
+void EndGamePopup::SetGoals(eng::GameObject* group) {
+  eng::GameObject* parent = goalsParent.get();
+  if (!group || !parent) return;
+  ClearChildren(parent);
+  for (GoalUiElement* source : group->GetComponentsInChildren<GoalUiElement>()) {
+    eng::GameObject* copy = BuildGoalUiElement(parent);
+    if (auto* widget = copy ? copy->GetComponent<GoalUiElement>() : nullptr) {
+      widget->CopyFrom(*source);
+      widget->SetCompletedTick(source->isCompleted);
+    }
+  }
+}
+
+void WinPopup::SetStars(int starsCount) {
+  shownStars = std::clamp(starsCount, 0, 3);
+  for (size_t i = 0; i < stars.size(); ++i)
+    if (stars[i]) stars[i]->SetSprite(static_cast<int>(i) < shownStars ? "UI/StarOn" : "UI/StarOff");
+}
+
+void WinPopup::OnNextPressed() {
+  GameScene* scene = Scene();
+  IGameManager* gm = IGameManager::Get();
+  // After the last level there is no next one: the player replays the one just won.
+  if (gm && !Level::Exists(gm->lastSelectedLevel())) gm->SetLastSelectedLevel(gm->lastSelectedLevel() - 1);
+  Close();
+  if (scene) scene->RestartGame().Forget();
+}
+
+void WinPopup::OnReplayPressed() {
+  GameScene* scene = Scene();
+  IGameManager* gm = IGameManager::Get();
+  if (gm && scene && scene->level) gm->SetLastSelectedLevel(scene->level->id);
+  Close();
+  if (scene) scene->RestartGame().Forget();
+}
+
+void LosePopup::OnReplayPressed() {
+  GameScene* scene = Scene();
+  Close();
+  if (scene) scene->RestartGame().Forget();
+}
+
+// ---------------------------------------------------------------- out of moves
+
+void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
+  scene_ = scene;
+  IGameManager* gm = IGameManager::Get();
+  const int moves = gm ? gm->gameConfig().numExtraMoves : 5;
+  if (offerText) offerText->SetText("Play on with " + std::to_string(moves) + " more moves?");
+}
+
+void NoMovesOrTimePopup::OnContinuePressed() {
+  if (done_) return;
+  done_ = true;
+  IGameManager* gm = IGameManager::Get();
+  const int moves = gm ? gm->gameConfig().numExtraMoves : 5;
+  GameScene* scene = scene_.get();
+  Close();
+  if (scene) {
+    ++scene->extraMovesUsedIndex;
+    scene->Continue(moves);
+  }
+}
+
+void NoMovesOrTimePopup::OnGiveUpPressed() {
+  if (done_) return;
+  done_ = true;
+  GameScene* scene = scene_.get();
+  Close();
+  if (scene) scene->OpenLosePopup().Forget();
+}
+
+// ---------------------------------------------------------------- money box
+
+eng::Task<void> MoneyboxRewardPopup::ShowEarningAnimations(int coinsCount) {
+  eng::Ref<MoneyboxRewardPopup> self(this);
+  IGameManager* gm = IGameManager::Get();
+  eng::Settings& prefs = eng::Prefs();
+  const int next = std::max(1, prefs.GetInt("next_level"));
+  const bool available = gm && next >= gm->gameConfig().moneyBoxStartLevel && !prefs.HasKey("moneybox_bought");
+  if (available && gm->unlockedNextLevel()) {
+    const int max = gm->gameConfig().moneyBoxMaxCount;
+    const int now = std::min(max, prefs.GetInt("moneybox_coins_count") + coinsCount);
+    prefs.SetInt("moneybox_coins_count", now);
+    prefs.Save();
+    if (coinsText) coinsText->SetText("+" + std::to_string(coinsCount) + "  (" + std::to_string(now) + " / " +
+                                      std::to_string(max) + ")");
+  }
+  co_await eng::WaitSeconds(1.2, DestroyToken());
+  if (!self) co_return;
+  Close();
+  co_await eng::WaitSeconds(0.25);
+}
+
+// ---------------------------------------------------------------- goals at level start
+
+void LevelGoalsPopup::SetGoals(const Level& level) {
+  if (titleText) titleText->SetText("Level " + std::to_string(level.id));
+  eng::GameObject* parent = goalsParent.get();
+  if (!parent) return;
+  ClearChildren(parent);
+  for (const auto& goal : level.goals) {
+    if (dynamic_cast<const ReachScoreGoal*>(goal.get())) {
+      ui::Text("ScoreGoal", parent, "Reach " + std::to_string(static_cast<const ReachScoreGoal*>(goal.get())->score) +
+                                        " points",
+               48, {560, 200}, {}, kBody, true);
+      continue;
+    }
+    eng::GameObject* w = BuildGoalUiElement(parent);
+    if (auto* widget = w ? w->GetComponent<GoalUiElement>() : nullptr) widget->Fill(goal.get(), level);
+  }
+}
+
+// ---------------------------------------------------------------- templates
+
+void RegisterLevelPopups() {
+  eng::Templates& t = eng::Engine::Get().templates();
+  t.Register("Popups/LevelGoalsPopup", [](eng::GameObject* parent) {
+    auto* p = Frame<LevelGoalsPopup>(parent, "LevelGoalsPopup", {860, 620}, "Level");
+    p->titleText = p->gameObject()->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
+    ui::Text("Hint", p->gameObject(), "Your goals", 52, {700, 80}, {0, 110}, kBody);
+    p->goalsParent = GoalRow(p->gameObject(), {0, -80});
+    return p->gameObject();
+  });
+  t.Register("Popups/WinPopup", [](eng::GameObject* parent) {
+    auto* p = Frame<WinPopup>(parent, "WinPopup", {900, 1100}, "Level complete!");
+    eng::GameObject* root = p->gameObject();
+    FillEndGame(p, root);
+    for (int i = 0; i < 3; ++i)
+      p->stars.emplace_back(ui::Image("Star" + std::to_string(i), root, "UI/StarOff", {170, 170},
+                                      {(i - 1) * 200.f, i == 1 ? 360.f : 330.f}));
+    ui::Button("NextButton", root, "Next level", {520, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
+               "UI/Button", kGreen);
+    ui::Button("ReplayButton", root, "Replay", {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
+    return root;
+  });
+  t.Register("Popups/LosePopup", [](eng::GameObject* parent) {
+    auto* p = Frame<LosePopup>(parent, "LosePopup", {900, 900}, "Level failed");
+    FillEndGame(p, p->gameObject());
+    ui::Button("ReplayButton", p->gameObject(), "Try again", {520, 150}, {0, -300},
+               Call<LosePopup>(p, &LosePopup::OnReplayPressed), "UI/Button", kGreen);
+    return p->gameObject();
+  });
+  t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
+    auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, "Out of moves");
+    p->offerText = ui::Text("Offer", p->gameObject(), "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
+    ui::Button("ContinueButton", p->gameObject(), "Continue", {520, 150}, {0, -130},
+               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
+    ui::Button("GiveUpButton", p->gameObject(), "Give up", {420, 130}, {0, -290},
+               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);
+    return p->gameObject();
+  });
+  t.Register("Popups/MoneyboxRewardPopup", [](eng::GameObject* parent) {
+    auto* p = Frame<MoneyboxRewardPopup>(parent, "MoneyboxRewardPopup", {860, 560}, "Money box");
+    p->coinsText = ui::Text("Coins", p->gameObject(), "", 60, {760, 120}, {0, -20}, kBody, true);
+    return p->gameObject();
+  });
+}

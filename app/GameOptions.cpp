@@ -24,6 +24,8 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
     };
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--level") {
@@ -88,5 +90,6 @@ std::string GameOptionsHelp() {
          "  --screenshot FILE  save the last frame as a PNG file before quitting\n"
          "  --input FILE       inject pointer input from FILE, one '<frame> down|move|up|click <x> <y>'\n"
          "                     per line (pixels from the top left of the 540 x 960 window)\n"
+         "  --autoplay         play the level through pointer input by itself and quit when it ends\n"
          "  --help             show this text\n";
 }

@@ -15,6 +15,7 @@ struct GameOptions {
   std::optional<int> frames;      // run this many frames, then quit
   std::string screenshot;         // save the last frame as a PNG here before quitting
   std::string inputScript;        // pointer input to inject, by frame
+  bool autoplay = false;          // play the level by itself, then quit when it ends
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "GameOptions.h"
+#include "AutoPlayer.h"
 #include "InputScript.h"
 #include "LevelScene.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,7 +15,33 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Settings.h"
+#include "engine/audio/ClipCatalogue.h"
+#include "engine/services/AnalyticsLog.h"
 #include "engine/tween/TweenSystem.h"
+#include "framework/BackgroundMusic.h"
+#include "framework/SoundManager.h"
+#include "game/LumoraAnalytics.h"
+#include "game/ZiraziRoravManager.h"
+
+#include <filesystem>
+
+namespace {
+// The objects that live for the whole run: the game manager, the sounds and the music.
+void BuildPersistentObjects(std::optional<int> level) {
+  eng::BuildScope scope;
+  eng::GameObject* manager = eng::GameObject::Create("GameManager");
+  manager->AddComponent<ZiraziRoravManager>();
+  eng::GameObject* soundObject = eng::GameObject::Create("SoundManager");
+  auto* sound = soundObject->AddComponent<SoundManager>();
+  for (const auto& name : eng::AudioClipNames())
+    if (name != "BackgroundMusic")
+      if (auto clip = eng::FindAudioClip(name)) sound->sounds.push_back(clip);
+  eng::GameObject* music = eng::GameObject::Create("BackgroundMusic");
+  music->AddComponent<BackgroundMusic>();
+  eng::GameObject::DontDestroyOnLoad(music);
+  (void)level;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -45,11 +72,17 @@ int main(int argc, char** argv) {
 
   auto& settings = engine.System<eng::Settings>();
   if (!options.dataDir.empty()) settings.OpenDataDirectory(options.dataDir);
+  const std::string settingsFile = options.dataDir.empty() ? eng::Settings::DefaultPath()
+                                                           : eng::Settings::PathInDirectory(options.dataDir);
+  eng::AnalyticsLog::Get().SetDirectory(std::filesystem::path(settingsFile).parent_path().string());
   engine.AddSystem<eng::RenderSystem>();
   engine.System<eng::TweenSystem>();
   engine.System<eng::AudioSystem>();
-  if (!settings.HasKey("sound_enabled")) settings.SetInt("sound_enabled", 1);
-  if (!settings.HasKey("music_enabled")) settings.SetInt("music_enabled", 1);
+  LumoraAnalytics::Instance();
+  BuildPersistentObjects(options.level);
+  // The level to open: the one asked for, else the stored next level (level 1 on a first run).
+  if (ZiraziRoravManager* gm = ZiraziRoravManager::instance.get())
+    gm->SetLastSelectedLevel(options.level ? *options.level : std::max(1, settings.GetInt("next_level")));
   settings.Save();
 
   if (!options.inputScript.empty()) {
@@ -59,6 +92,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+
+  if (options.autoplay) engine.AddSystem<AutoPlayer>();
 
   RegisterLevelScene();
   engine.scenes().LoadScene("LevelScene");

@@ -7,6 +7,7 @@
 #include "board/HudBuilder.h"
 #include "board/Level.h"
 #include "engine/core/Engine.h"
+#include "engine/json/EnumNames.h"
 #include "engine/render/Animator.h"
 #include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
@@ -193,6 +194,49 @@ void LevelGoalsPopup::SetGoals(const Level& level) {
   }
 }
 
+// ---------------------------------------------------------------- booster packs
+
+int BuyBoostersPopup::Cost() const {
+  IGameManager* gm = IGameManager::Get();
+  if (!gm || !button_) return 100;
+  auto it = gm->gameConfig().ingameBoosterCost.find(button_->boosterType);
+  return it == gm->gameConfig().ingameBoosterCost.end() ? 100 : it->second;
+}
+
+int BuyBoostersPopup::Amount() const {
+  IGameManager* gm = IGameManager::Get();
+  if (!gm || !button_) return 1;
+  auto it = gm->gameConfig().ingameBoosterAmount.find(button_->boosterType);
+  return it == gm->gameConfig().ingameBoosterAmount.end() ? 1 : it->second;
+}
+
+void BuyBoostersPopup::SetBooster(BuyBoosterButton* button) {
+  button_ = button;
+  if (!button) return;
+  if (offerText)
+    offerText->SetText(std::to_string(Amount()) + " x " + eng::NameOf(button->boosterType) + " for " +
+                       std::to_string(Cost()) + " coins");
+  if (coinsText) coinsText->SetText("You have " + std::to_string(eng::Prefs().GetInt("num_coins")) + " coins");
+}
+
+void BuyBoostersPopup::OnBuyPressed() {
+  BuyBoosterButton* button = button_.get();
+  if (!button || isClosing()) return;
+  eng::Settings& prefs = eng::Prefs();
+  const int coins = prefs.GetInt("num_coins");
+  if (coins < Cost()) {
+    if (coinsText) coinsText->SetText("Not enough coins (" + std::to_string(coins) + ")");
+    return;
+  }
+  const std::string key = BuyBoosterButton::CountKey(button->boosterType);
+  prefs.SetInt("num_coins", coins - Cost());
+  prefs.SetInt(key, std::max(0, prefs.GetInt(key)) + Amount());
+  prefs.Save();
+  button->UpdateAmount(prefs.GetInt(key));
+  button->RunParticles();
+  Close();
+}
+
 // ---------------------------------------------------------------- templates
 
 void RegisterLevelPopups() {
@@ -230,6 +274,14 @@ void RegisterLevelPopups() {
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
     ui::Button("GiveUpButton", p->gameObject(), "Give up", {420, 130}, {0, -290},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);
+    return p->gameObject();
+  });
+  t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
+    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 720}, "Booster");
+    p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 110}, kBody, true);
+    p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, 0}, kBody);
+    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -180}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
+               "UI/Button", kGreen);
     return p->gameObject();
   });
   t.Register("Popups/MoneyboxRewardPopup", [](eng::GameObject* parent) {

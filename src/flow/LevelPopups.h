@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "board/BuyBoosterButton.h"
 #include "board/LevelPopupsApi.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,21 @@ class LevelGoalsPopup : public Popup, public ILevelGoalsPopup {
   void SetGoals(const Level& level) override;
 };
 
+// A booster pack for coins, opened by a booster button whose count is 0.
+class BuyBoostersPopup : public Popup, public IBuyBoostersPopup {
+ public:
+  eng::Ref<eng::Text> offerText;
+  eng::Ref<eng::Text> coinsText;
+  void SetBooster(BuyBoosterButton* button) override;
+  void OnBuyPressed();
+  void OnBackgroundClick() override { Close(); }
+
+ private:
+  eng::Ref<BuyBoosterButton> button_;
+  int Cost() const;
+  int Amount() const;
+};
+
 // Registers the templates "Popups/LevelGoalsPopup", "Popups/WinPopup", "Popups/LosePopup",
-// "Popups/NoMovesOrTimePopup" and "Popups/MoneyboxRewardPopup".
+// "Popups/NoMovesOrTimePopup", "Popups/MoneyboxRewardPopup" and "Popups/BuyBoostersPopup".
 void RegisterLevelPopups();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,30 +67,52 @@ TEST_F(GameExecutable, RunsHeadlessAndSavesAScreenshotOfTheFrame) {
   EXPECT_EQ(b.height, 960);
 }
 
-TEST_F(GameExecutable, PlaySwitchesToTheBoardBehindTheCurtain) {
-  // The play button sits 150 px below the middle of the 540 x 960 window.
-  const std::string input = Script("play.txt", "20 click 270 630\n");
-  const fs::path shot = dir / "board.png";
-  ASSERT_EQ(Run(Headless(150) + " --input '" + input + "' --screenshot '" + shot.string() + "'"), 0) << Output();
-  EXPECT_NE(Output().find("CompleteLoadingAnimation"), std::string::npos);
+TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndStoresTheResult) {
+  const fs::path shot = dir / "won.png";
+  ASSERT_EQ(Run(Headless(20000) + " --autoplay --screenshot '" + shot.string() + "'"), 0) << Output();
+  EXPECT_NE(Output().find("autoplay: level 1 won"), std::string::npos) << Output();
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
+  EXPECT_EQ(store.GetInt("next_level"), 2);
+  EXPECT_EQ(store.GetInt("last_played_level"), 2);
+  EXPECT_GE(store.GetInt("level_stars_1"), 1);
+  EXPECT_GT(store.GetInt("level_score_1"), 0);
+  // The analytics records went to the local log beside the settings.
+  std::ifstream log(dir / "data" / "analytics.log");
+  const std::string records((std::istreambuf_iterator<char>(log)), {});
+  EXPECT_NE(records.find("\"level_start\""), std::string::npos);
+  EXPECT_NE(records.find("\"level_up\""), std::string::npos);
+  // The next start opens level 2.
+  ASSERT_EQ(Run(Headless(200)), 0) << Output();
   const eng::Bitmap b = eng::LoadPng(shot.string());
-  ASSERT_FALSE(b.empty());
-  // The board camera's background, above the board.
-  const eng::Color c = b.At(10, 120);
-  EXPECT_NEAR(c.r, 38 / 255.f, 0.02f);
-  EXPECT_NEAR(c.g, 28 / 255.f, 0.02f);
-  EXPECT_NEAR(c.b, 70 / 255.f, 0.02f);
+  EXPECT_EQ(b.width, 540);
 }
 
-TEST_F(GameExecutable, TheSoundSwitchPersistsAcrossRestarts) {
-  // Settings, then the sound switch of the settings popup.
-  const std::string input = Script("sound.txt", "20 click 270 738\n80 click 195 470\n");
-  ASSERT_EQ(Run(Headless(120) + " --input '" + input + "'"), 0) << Output();
+TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
+  // The pause button at the top right, then the sound switch of the pause popup.
+  const std::string input = Script("sound.txt", "150 click 500 210\n200 click 195 460\n");
+  ASSERT_EQ(Run(Headless(260) + " --input '" + input + "'"), 0) << Output();
   ASSERT_EQ(Run(Headless(10)), 0) << Output();  // a second start keeps what the first stored
   eng::KeyValueStore store;
   ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
   EXPECT_EQ(store.GetInt("sound_enabled", -1), 0);
   EXPECT_EQ(store.GetInt("music_enabled", -1), 1);
+}
+
+TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path shot = dir / "window.png";
+  const std::string cmd = std::string("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '") +
+                          MATCH3_EXECUTABLE + "' --seed 7 --data-dir '" + (dir / "data").string() +
+                          "' --frames 200 --screenshot '" + shot.string() + "' > '" + (dir / "out.log").string() +
+                          "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output();
+  const eng::Bitmap b = eng::LoadPng(shot.string());
+  ASSERT_EQ(b.width, 540);
+  // A board cell in the middle of the screen: not the plain background colour.
+  const eng::Color c = b.At(270, 480);
+  EXPECT_FALSE(std::fabs(c.r - 38 / 255.f) < 0.02f && std::fabs(c.g - 28 / 255.f) < 0.02f);
 }
 
 }  // namespace

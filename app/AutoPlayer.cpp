@@ -1,0 +1,94 @@
+#include "AutoPlayer.h"
+
+#include <map>
+
+#include "board/GameBoard.h"
+#include "board/GameScene.h"
+#include "board/Goal.h"
+#include "board/Tile.h"
+#include "flow/LevelPopups.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+GameScene* Scene() { return eng::Engine::Get().scenes().FindObjectOfType<GameScene>(); }
+
+// How much a cleared line helps: pieces of colours that goals still ask for count most.
+int Value(const GameBoard& board, const std::vector<eng::GameObject*>& line) {
+  std::map<CandyColor, int> wanted;
+  for (auto& g : board.level->goals)
+    if (auto* c = dynamic_cast<const CollectCandyGoal*>(g.get()))
+      wanted[c->candyType] = std::max(0, c->amount - board.gameState.collectedCandies.at(c->candyType));
+  int value = 0;
+  for (eng::GameObject* go : line) {
+    const Candy* c = go ? go->GetComponent<Candy>() : nullptr;
+    value += 1 + (c && wanted[c->color] > 0 ? 10 : 0);
+  }
+  return value + static_cast<int>(line.size() >= 4) * 20;
+}
+}  // namespace
+
+void AutoPlayer::ChooseMove() {
+  GameScene* scene = Scene();
+  GameBoard* board = scene ? scene->gameBoard.get() : nullptr;
+  if (!board || !board->mainCamera) return;
+  GameBoard::SwapLines lines;
+  const auto swaps = board->DetectPossibleSwaps(lines);
+  const GameBoard::Swap* best = nullptr;
+  int bestValue = -1;
+  size_t line = 0;
+  for (const auto& s : swaps) {
+    if (board->isSwapBlocked(s)) continue;
+    const int v = line < lines.size() ? Value(*board, lines[line]) : 0;
+    ++line;
+    if (v > bestValue) {
+      bestValue = v;
+      best = &s;
+    }
+  }
+  if (!best) return;
+  auto screenOf = [board](eng::GameObject* go) {
+    const eng::Vec3 p = board->mainCamera->WorldToScreenPoint(go->transform()->position());
+    return eng::Vec2{p.x, p.y};
+  };
+  const eng::Vec2 a = screenOf(best->tileA), b = screenOf(best->tileB);
+  ax_ = a.x;
+  ay_ = a.y;
+  bx_ = b.x;
+  by_ = b.y;
+  step_ = 1;
+}
+
+void AutoPlayer::BeginFrame() {
+  eng::Engine& engine = eng::Engine::Get();
+  auto& input = engine.System<eng::Input>();
+  GameScene* scene = Scene();
+  if (!scene) return;
+  GameBoard* board = scene->gameBoard.get();
+  if (step_ > 0) {
+    if (step_ == 1) input.InjectPointerDown({ax_, ay_});
+    if (step_ == 2) input.InjectPointerMove({bx_, by_});
+    if (step_ == 3) input.InjectPointerUp({bx_, by_});
+    step_ = step_ == 3 ? 0 : step_ + 1;
+    quietFrames_ = 0;
+    return;
+  }
+  auto& scenes = engine.scenes();
+  const bool won = scenes.FindObjectOfType<WinPopup>() != nullptr;
+  const bool lost = scenes.FindObjectOfType<LosePopup>() || scenes.FindObjectOfType<NoMovesOrTimePopup>();
+  if (won || lost) {
+    if (!*result_) {
+      result_ = won ? "won" : "lost";
+      eng::log::Info("autoplay: level {} {}", scene->level ? scene->level->id : 0, result_);
+    }
+    // Let the popup settle on screen, then end the run.
+    if (++endedFrames_ > 90) engine.RequestQuit();
+    return;
+  }
+  const bool ready = scene->gameStarted && !scene->gameFinished && !scene->HasOpenPopup() && board &&
+                     !board->inputLocked && !board->currentlySwapping && !board->isGravityInProgress;
+  quietFrames_ = ready ? quietFrames_ + 1 : 0;
+  // A short pause between moves, as a person makes.
+  if (quietFrames_ >= 10) ChooseMove();
+}

@@ -1,0 +1,248 @@
+// A level run through the in-level scene: the goals popup, the level start with its bonuses, the
+// end-of-level check and what it stores, and leaving or restarting a level mid-cascade.
+
+#include <gtest/gtest.h>
+
+#include "../board/BoardFixture.h"
+#include "board/BoardPopups.h"
+#include "board/BombGem.h"
+#include "board/GameScene.h"
+#include "board/HudBuilder.h"
+#include "engine/storage/Settings.h"
+#include "flow/LevelPopups.h"
+#include "framework/FrameworkAnimations.h"
+#include "framework/UiBuilder.h"
+#include "game/ZiraziRoravManager.h"
+
+namespace {
+
+using test::AsciiLevel;
+
+class LevelRun : public test::BoardFixture {
+ protected:
+  LevelRun() {
+    eng::Prefs().Open(":memory:");
+    RegisterFrameworkAnimations();
+    RegisterHudTemplates();
+    RegisterBoardPopups();
+    RegisterLevelPopups();
+    eng::BuildScope scope;
+    manager = eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
+    eng::GameObject* sceneObject = eng::GameObject::Create("Scene");
+    scene = sceneObject->AddComponent<GameScene>();
+    scene->canvas = ui::Canvas("Canvas", nullptr, 20);
+    scene->gameBoard = board;
+    scene->gameUi = ui;
+    scene->fxPool = fxPool;
+    board->gameScene = scene;
+  }
+
+  // Stores a level as "Levels/<id>" and plays its start: goals popup, level start.
+  void StartLevel(int id, const std::string& json) {
+    std::string j = json;
+    j.replace(j.find("\"id\":900"), 8, "\"id\":" + std::to_string(id));
+    engine.resources().SetText(Level::ResourceName(id), j);
+    manager->SetLastSelectedLevel(id);
+    run = scene->StartCoreGameplay();
+    engine.RunUntil([&] { return run.IsCompleted(); }, 2000);
+    // The level start locks the board while it places the bonuses, then hands it over.
+    engine.RunUntil([&] { return board->inputLocked; }, 30);
+    engine.RunUntil([&] { return !board->inputLocked; }, 2000);
+  }
+
+  // Meets every goal (the levels here have one score goal).
+  void MeetGoals() { board->gameState.score = std::max(board->gameState.score, 1000); }
+
+  template <class T>
+  T* Shown() {
+    return engine.scenes().FindObjectOfType<T>();
+  }
+
+  bool WaitFor(const std::function<bool()>& pred, int frames = 600) { return engine.RunUntil(pred, frames); }
+
+  std::string Level1(bool award = false) {
+    return AsciiLevel({"RBGY", "GYRB", "BRYG", "YYBY"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"",
+                      std::string("\"awardSpecialCandies\":") + (award ? "true" : "false"));
+  }
+
+  ZiraziRoravManager* manager = nullptr;
+  GameScene* scene = nullptr;
+  eng::Task<void> run;
+};
+
+TEST_F(LevelRun, TheGoalsPopupShowsThenTheBoardIsHandedToThePlayer) {
+  StartLevel(1, Level1());
+  EXPECT_TRUE(scene->gameStarted);
+  EXPECT_FALSE(scene->gameFinished);
+  engine.RunSeconds(0.6);
+  EXPECT_EQ(Shown<LevelGoalsPopup>(), nullptr);  // closed after 1.6 s, gone with its animation
+  EXPECT_FALSE(board->inputLocked);
+}
+
+struct EndCase {
+  const char* name;
+  bool goalsMet;
+  int movesLeft;
+  bool bombExploded;
+  const char* popup;  // "win", "moves" or "lose"
+};
+
+class EndCheck : public LevelRun, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndCheck, DecidesTheLevelAsThePlayerExpects) {
+  const EndCase& c = GetParam();
+  std::string json = Level1();
+  if (c.bombExploded) json = AsciiLevel({"RBGg", "GYRB", "BRYG", "YYBY"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
+  StartLevel(1, json);
+  if (c.goalsMet) MeetGoals();
+  board->currentLimit = c.movesLeft;
+  if (c.bombExploded)
+    for (eng::GameObject* go : board->tiles)
+      if (auto* b = go ? go->GetComponent<BombGem>() : nullptr) b->_timerValue = 0;
+  scene->CheckEndGame(0).Forget();
+  EXPECT_TRUE(scene->gameFinished || !c.goalsMet);
+  const std::string want = c.popup;
+  ASSERT_TRUE(WaitFor([&] {
+    return (want == "win" && Shown<WinPopup>()) || (want == "moves" && Shown<NoMovesOrTimePopup>()) ||
+           (want == "lose" && Shown<LosePopup>());
+  })) << c.name;
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), want == "win" ? 2 : 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndCheck,
+                         ::testing::Values(EndCase{"goals met with moves left", true, 5, false, "win"},
+                                           EndCase{"goals met on the last move", true, 0, false, "win"},
+                                           EndCase{"out of moves", false, 0, false, "moves"},
+                                           EndCase{"a bomb went off", false, 3, true, "lose"},
+                                           EndCase{"a bomb went off on the winning move", true, 3, true, "win"}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+TEST_F(LevelRun, TheLevelGoesOnWhileGoalsAndMovesRemain) {
+  StartLevel(1, Level1());
+  board->currentLimit = 4;
+  scene->CheckEndGame(0).Forget();
+  engine.RunFrames(60);
+  EXPECT_FALSE(scene->gameFinished);
+  EXPECT_FALSE(scene->HasOpenPopup());
+}
+
+TEST_F(LevelRun, AWinStoresStarsThatNeverFallAndOnlyABetterScore) {
+  eng::Prefs().SetInt("next_level", 5);
+  eng::Prefs().SetInt("level_stars_3", 3);
+  eng::Prefs().SetInt("level_score_3", 5000);
+  StartLevel(3, Level1());
+  board->gameState.score = 2500;  // worth two stars
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }));
+  engine.RunFrames(5);
+  EXPECT_EQ(Shown<WinPopup>()->shownStars, 2);
+  EXPECT_EQ(eng::Prefs().GetInt("level_stars_3"), 3);
+  EXPECT_EQ(eng::Prefs().GetInt("level_score_3"), 5000);
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 5);  // a replay stores no next level
+  EXPECT_FALSE(manager->unlockedNextLevel());
+  EXPECT_EQ(manager->lastSelectedLevel(), 4);
+}
+
+TEST_F(LevelRun, WinningTheFurthestLevelUnlocksTheNextAndKeepsTheBestScore) {
+  eng::Prefs().SetInt("next_level", 5);
+  StartLevel(5, Level1());
+  board->gameState.score = 3200;
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }));
+  engine.RunFrames(5);
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 6);
+  EXPECT_EQ(eng::Prefs().GetInt("last_played_level"), 6);
+  EXPECT_EQ(eng::Prefs().GetInt("level_stars_5"), 3);
+  EXPECT_EQ(eng::Prefs().GetInt("level_score_5"), 3200);
+  EXPECT_TRUE(manager->unlockedNextLevel());
+}
+
+TEST_F(LevelRun, AScoreBelowTheFirstThresholdShowsNoStarsAndStoresNone) {
+  StartLevel(1, AsciiLevel({"RBGY", "GYRB", "BRYG", "YYBY"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"", "\"awardSpecialCandies\":false"));
+  // The level's goal is met by collecting, its first star needs more points.
+  board->level->goals.clear();
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }));
+  engine.RunFrames(5);
+  EXPECT_EQ(Shown<WinPopup>()->shownStars, 0);
+  EXPECT_FALSE(eng::Prefs().HasKey("level_stars_1"));
+}
+
+TEST_F(LevelRun, ChosenBonusesAndWinStreakRewardsArePlacedAndSpent) {
+  eng::Prefs().SetInt("num_bonuses_0", 1);  // line
+  eng::Prefs().SetInt("num_bonuses_2", 1);  // colour bomb
+  eng::Prefs().SetInt("win_streak_step_key", 2);
+  manager->bonusSelection()[0] = true;
+  manager->bonusSelection()[2] = true;
+  StartLevel(1, Level1());
+  int striped = 0, bombs = 0;
+  for (eng::GameObject* go : board->tiles) {
+    striped += go && (go->GetComponent<StripedCandy>() || go->GetComponent<WrappedCandy>());
+    bombs += go && go->GetComponent<ColorBomb>();
+  }
+  const auto& step = manager->gameConfig().WinStreakItems;
+  ASSERT_GE(step.size(), 2u);
+  EXPECT_GE(striped + bombs, 2 + static_cast<int>(step[1].Rewards.size()));
+  EXPECT_EQ(eng::Prefs().GetInt("num_bonuses_0"), 0);
+  EXPECT_EQ(eng::Prefs().GetInt("num_bonuses_2"), 0);
+  EXPECT_EQ(eng::Prefs().GetInt("win_streak_step_key"), 0);
+  EXPECT_EQ(manager->runtimeWinStreakStep(), 2);
+  EXPECT_FALSE(manager->bonusSelection()[0]);
+}
+
+TEST_F(LevelRun, ABonusWithoutAStoredCountIsNeitherPlacedNorStoredBelowZero) {
+  manager->bonusSelection()[1] = true;  // bomb, none held
+  StartLevel(1, Level1());
+  for (eng::GameObject* go : board->tiles) EXPECT_EQ(go ? go->GetComponent<WrappedCandy>() : nullptr, nullptr);
+  EXPECT_EQ(eng::Prefs().GetInt("num_bonuses_1"), 0);
+}
+
+TEST_F(LevelRun, AStoredWinStreakStepBeyondTheStepsCountsAsTheLast) {
+  const int steps = static_cast<int>(manager->gameConfig().WinStreakItems.size());
+  eng::Prefs().SetInt("win_streak_step_key", steps + 5);
+  StartLevel(1, Level1());
+  EXPECT_EQ(manager->runtimeWinStreakStep(), steps + 5);
+  EXPECT_EQ(eng::Prefs().GetInt("win_streak_step_key"), 0);
+}
+
+TEST_F(LevelRun, RestartingMidCascadeEndsTheOldRunBeforeTheBoardIsRebuilt) {
+  StartLevel(1, Level1());
+  board->ApplyGravityAsync(0).Forget();  // a settle pass of the first run
+  engine.RunFrames(2);
+  run = scene->RestartGame();
+  ASSERT_TRUE(WaitFor([&] { return run.IsCompleted() && !board->inputLocked; }, 2000));
+  EXPECT_TRUE(scene->gameStarted);
+  EXPECT_FALSE(board->isGravityInProgress);
+  EXPECT_EQ(board->tiles.size(), 16u);
+}
+
+TEST_F(LevelRun, LeavingMidCascadeRecordsNothingOfTheAbandonedLevel) {
+  eng::Prefs().SetInt("next_level", 1);
+  StartLevel(1, Level1());
+  MeetGoals();
+  board->ApplyGravityAsync(0.5f).Forget();  // would end the turn, and win, half a second later
+  engine.RunFrames(2);
+  scene->LeaveLevel();
+  engine.RunSeconds(3);
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 1);
+  EXPECT_EQ(Shown<WinPopup>(), nullptr);
+}
+
+TEST_F(LevelRun, ContinueResumesTheLevelWithTheConfiguredExtraMoves) {
+  StartLevel(1, Level1());
+  board->currentLimit = 0;
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<NoMovesOrTimePopup>() != nullptr; }));
+  engine.RunFrames(5);
+  Shown<NoMovesOrTimePopup>()->OnContinuePressed();
+  EXPECT_FALSE(scene->gameFinished);
+  EXPECT_EQ(board->currentLimit, manager->gameConfig().numExtraMoves);
+  EXPECT_EQ(scene->extraMovesUsedIndex, 1);
+}
+
+}  // namespace

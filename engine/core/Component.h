@@ -67,3 +67,6 @@ class Component : public Object {
 };
 
 }  // namespace eng
+
+// Component::GetComponent is defined with GameObject; every user of a component gets both.
+#include "engine/core/GameObject.h"

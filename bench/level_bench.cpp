@@ -1,0 +1,101 @@
+// CPU time of one frame of a level in play, headless: the board with its display and scene, idle
+// and while a cascade settles.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "board/FxPool.h"
+#include "board/GameBoard.h"
+#include "board/GameScene.h"
+#include "board/GameUi.h"
+#include "board/HudBuilder.h"
+#include "board/Level.h"
+#include "board/TilePool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "framework/FrameworkAnimations.h"
+#include "framework/UiBuilder.h"
+
+namespace {
+
+std::string Level9x9() {
+  std::string cells;
+  for (int i = 0; i < 81; ++i)
+    cells += std::string(i ? "," : "") + "{\"$type\":\"Quorvane.Game.Common.CandyTile\",\"type\":\"RandomCandy\"}";
+  return "{\"id\":1,\"width\":9,\"height\":9,\"limit\":1000000,\"availableColors\":[\"Blue\",\"Green\",\"Orange\","
+         "\"Purple\",\"Red\",\"Yellow\"],\"score1\":1,\"score2\":2,\"score3\":3,\"goals\":[],\"tiles\":[" +
+         cells + "]}";
+}
+
+struct LevelInPlay {
+  LevelInPlay() : engine(Options()) {
+    eng::log::SetMinimumLevel(eng::log::Level::Warn);
+    engine.System<eng::TweenSystem>();
+    RegisterFrameworkAnimations();
+    RegisterHudTemplates();
+    eng::BuildScope scope;
+    eng::GameObject* root = eng::GameObject::Create("CoreGameplay");
+    eng::GameObject* cam = eng::GameObject::Create("BoardCamera", root);
+    cam->transform()->SetPosition({0, 0, -10});
+    eng::GameObject* boardObject = eng::GameObject::Create("Board", root);
+    board = boardObject->AddComponent<GameBoard>();
+    board->tilePool = BuildTilePool(boardObject);
+    board->fxPool = BuildFxPool(boardObject);
+    board->mainCamera = cam->AddComponent<eng::Camera>();
+    scene = root->AddComponent<GameScene>();
+    HudObjects hud = BuildGameUiCanvas(root);
+    board->gameUi = hud.gameUi;
+    board->gameScene = scene;
+    scene->gameBoard = board;
+    scene->gameUi = hud.gameUi;
+    scene->canvas = ui::Canvas("Canvas", root, 20);
+  }
+  static eng::EngineOptions Options() {
+    eng::EngineOptions o;
+    o.seed = 3;
+    return o;
+  }
+  void Load() {
+    engine.resources().SetText("Levels/1", Level9x9());
+    board->ResetLevelData(std::make_shared<Level>(Level::Load(1)));
+    scene->gameStarted = true;
+    engine.RunFrames(10);
+  }
+  eng::Engine engine;
+  GameBoard* board = nullptr;
+  GameScene* scene = nullptr;
+};
+
+void BM_LevelFrameIdle(benchmark::State& state) {
+  LevelInPlay l;
+  l.Load();
+  for (auto _ : state) l.engine.Frame();
+}
+BENCHMARK(BM_LevelFrameIdle)->Unit(benchmark::kMicrosecond);
+
+// Frames of settle passes: the bottom three rows are cleared again whenever the board is still, so
+// every measured frame has pieces falling, refills, matches or effects under way.
+void BM_LevelFrameDuringCascade(benchmark::State& state) {
+  LevelInPlay l;
+  l.Load();
+  GameBoard* board = l.board;
+  for (auto _ : state) {
+    if (!board->isGravityInProgress) {
+      state.PauseTiming();
+      for (int y = 6; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) board->ExplodeTile(board->GetTile(x, y), false);
+      board->ApplyGravityAsync(0).Forget();
+      state.ResumeTiming();
+    }
+    l.engine.Frame();
+  }
+}
+BENCHMARK(BM_LevelFrameDuringCascade)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

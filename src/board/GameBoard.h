@@ -272,6 +272,9 @@ class GameBoard : public eng::Component {
   void ResetPools();
 
   eng::Task<void> SettlePass(float delay, eng::CancellationToken token);
+  bool HasLineMatch(int x, int y, int dx, int dy, std::vector<eng::GameObject*>& match);
+  // The second pass of the explosion procedures: the complex obstacles of the list.
+  void ExplodeComplexObstacles(const std::vector<eng::GameObject*>& list, bool did, eng::GameObject* cause);
   static eng::Task<void> RunCombo(eng::Ref<GameBoard> self, std::shared_ptr<Combo> combo);
   static eng::Task<void> RunPlayerMatch(eng::Ref<GameBoard> self);
   float LargestDelayAfterDestroy();

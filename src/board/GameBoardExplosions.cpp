@@ -84,17 +84,22 @@ void GameBoard::ExplodeTile(eng::GameObject* tile, bool did) {
     }
     PlaySound("Tessaryn");
   }
+  ExplodeComplexObstacles(list, did, tile);
+  UpdateScore(points);
+  if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
+}
+
+void GameBoard::ExplodeComplexObstacles(const std::vector<eng::GameObject*>& list, bool did, eng::GameObject* cause) {
+  // The board neither counts, scores nor removes a complex obstacle: its mechanic's hook does.
   for (eng::GameObject* e : list) {
     const int i = IndexOf(e);
     if (i == -1 || !isComplexObstacle(e)) continue;
     if (!IsBlockingByOverlay(i)) {
-      DestroySpecialBlocksInternal(e, did, tile);
-      DestroyCollectablesInternal(e, did, tile);
+      DestroySpecialBlocksInternal(e, did, cause);
+      DestroyCollectablesInternal(e, did, cause);
     }
     DestroyOverlayElements(i, did);
   }
-  UpdateScore(points);
-  if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
 }
 
 // ---------------------------------------------------------------- booster blasts
@@ -128,15 +133,7 @@ void GameBoard::ExplodeTileViaBooster(eng::GameObject* tile) {
     }
     PlaySound("Tessaryn");
   }
-  for (eng::GameObject* e : list) {
-    const int i = IndexOf(e);
-    if (i == -1 || !isComplexObstacle(e)) continue;
-    if (!IsBlockingByOverlay(i)) {
-      DestroySpecialBlocksInternal(e, true, tile);
-      DestroyCollectablesInternal(e, true, tile);
-    }
-    DestroyOverlayElements(i, true);
-  }
+  ExplodeComplexObstacles(list, true, tile);
   UpdateScore(points);
   if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
 }

@@ -20,18 +20,19 @@ void GameBoard::ReturnToPool(eng::GameObject* go) {
     eng::GameObject::Destroy(go);
 }
 
-bool GameBoard::HasHorizontalMatch(int x, int y, std::vector<eng::GameObject*>& match) {
+bool GameBoard::HasLineMatch(int x, int y, int dx, int dy, std::vector<eng::GameObject*>& match) {
   match.clear();
   eng::GameObject* self = GetTile(x, y);
   const Candy* candy = CandyOf(self);
   if (!candy) return false;
   int n = 1;
   bool selfAdded = false;
-  auto walk = [&](int step) {
-    for (int i = x + step;; i += step) {
-      eng::GameObject* t = GetTile(i, y);
+  // Back along the line first, then forward; the cell's own piece follows the first neighbour.
+  for (int dir : {-1, 1})
+    for (int i = x + dir * dx, j = y + dir * dy;; i += dir * dx, j += dir * dy) {
+      eng::GameObject* t = GetTile(i, j);
       const Candy* c = CandyOf(t);
-      if (!c || c->color != candy->color || IsBlockingByOverlay(i + y * width())) return;
+      if (!c || c->color != candy->color || IsBlockingByOverlay(i + j * width())) break;
       ++n;
       match.push_back(t);
       if (!selfAdded) {
@@ -39,35 +40,15 @@ bool GameBoard::HasHorizontalMatch(int x, int y, std::vector<eng::GameObject*>& 
         selfAdded = true;
       }
     }
-  };
-  walk(-1);
-  walk(+1);
   return n > 2;
 }
 
+bool GameBoard::HasHorizontalMatch(int x, int y, std::vector<eng::GameObject*>& match) {
+  return HasLineMatch(x, y, 1, 0, match);
+}
+
 bool GameBoard::HasVerticalMatch(int x, int y, std::vector<eng::GameObject*>& match) {
-  match.clear();
-  eng::GameObject* self = GetTile(x, y);
-  const Candy* candy = CandyOf(self);
-  if (!candy) return false;
-  int n = 1;
-  bool selfAdded = false;
-  auto walk = [&](int step) {
-    for (int j = y + step;; j += step) {
-      eng::GameObject* t = GetTile(x, j);
-      const Candy* c = CandyOf(t);
-      if (!c || c->color != candy->color || IsBlockingByOverlay(x + j * width())) return;
-      ++n;
-      match.push_back(t);
-      if (!selfAdded) {
-        match.push_back(self);
-        selfAdded = true;
-      }
-    }
-  };
-  walk(-1);
-  walk(+1);
-  return n > 2;
+  return HasLineMatch(x, y, 0, 1, match);
 }
 
 bool GameBoard::HasMatch(int x, int y, std::vector<eng::GameObject*>& match) {

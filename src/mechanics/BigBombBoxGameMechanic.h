@@ -5,37 +5,13 @@
 
 #include <memory>
 
-#include "mechanics/BlockParentRegistry.h"
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/StepBlockGameMechanic.h"
 
-class BigBombBoxGameMechanic final : public GameMechanicBase,
-                                     public ISpecialBlockGameMechanic,
-                                     public ITurnEndUpdate,
-                                     public IMoreThanOneTileSizeGameMechanic,
-                                     public IGameMechanicDelayAfterDestroy,
-                                     public IAfterLevelReset,
-                                     public IBoosterAlteredGameMechanic {
+class BigBombBoxGameMechanic final : public StepBlockGameMechanic, public ITurnEndUpdate {
  public:
-  using SB = SpecialBlockType;
   explicit BigBombBoxGameMechanic(
       std::shared_ptr<BlockParentRegistry> blockParents = std::make_shared<BlockParentRegistry>())
-      : GameMechanicBase("BigBombBoxGameMechanic", MechanicClaims::Blocks({SB::BigBombBox}).AllComplex().Obstacle()),
-        blockParents_(std::move(blockParents)) {}
+      : StepBlockGameMechanic("BigBombBoxGameMechanic", SpecialBlockType::BigBombBox, std::move(blockParents)) {}
 
-  void Reset() override { blockParents_->Forget(SpecialBlockType::BigBombBox); }
-
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
   eng::Task<void> TurnEndUpdate(GameBoard* gameBoard) override;
-  bool IsMoreThanOneTileSize(const eng::GameObject* tile) const override { return Kinds().Object(tile); }
-  bool IsMoreThanOneTileSize(const LevelTile* tile) const override { return Kinds().Cell(tile); }
-  float DelayAfterDestroy() override { return 0; }
-  void OnAfterLevelReset(GameBoard*) override {}
-  // A booster aimed at any cell of the block is refused.
-  bool IsBoosterDisabledForTile(const Tile*) const override { return true; }
-
-  BlockParentRegistry& blockParents() const { return *blockParents_; }
-
- private:
-  static MultiCellKinds Kinds() { return MultiCellKinds(TypeSet{SB::BigBombBox}); }
-  std::shared_ptr<BlockParentRegistry> blockParents_;
 };

@@ -4,36 +4,11 @@
 
 #include <memory>
 
-#include "mechanics/BlockParentRegistry.h"
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/StepBlockGameMechanic.h"
 
-class SyrupGeneratorGameMechanic final : public GameMechanicBase,
-                                         public ISpecialBlockGameMechanic,
-                                         public IMoreThanOneTileSizeGameMechanic,
-                                         public IGameMechanicDelayAfterDestroy,
-                                         public IAfterLevelReset,
-                                         public IBoosterAlteredGameMechanic {
+class SyrupGeneratorGameMechanic final : public StepBlockGameMechanic {
  public:
-  using SB = SpecialBlockType;
   explicit SyrupGeneratorGameMechanic(
       std::shared_ptr<BlockParentRegistry> blockParents = std::make_shared<BlockParentRegistry>())
-      : GameMechanicBase("SyrupGeneratorGameMechanic",
-                         MechanicClaims::Blocks({SB::SyrupGenerator}).AllComplex().Obstacle()),
-        blockParents_(std::move(blockParents)) {}
-
-  void Reset() override { blockParents_->Forget(SpecialBlockType::SyrupGenerator); }
-
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  bool IsMoreThanOneTileSize(const eng::GameObject* tile) const override { return Kinds().Object(tile); }
-  bool IsMoreThanOneTileSize(const LevelTile* tile) const override { return Kinds().Cell(tile); }
-  float DelayAfterDestroy() override { return 0; }
-  void OnAfterLevelReset(GameBoard*) override {}
-  // A booster aimed at any cell of the block is refused.
-  bool IsBoosterDisabledForTile(const Tile*) const override { return true; }
-
-  BlockParentRegistry& blockParents() const { return *blockParents_; }
-
- private:
-  static MultiCellKinds Kinds() { return MultiCellKinds(TypeSet{SB::SyrupGenerator}); }
-  std::shared_ptr<BlockParentRegistry> blockParents_;
+      : StepBlockGameMechanic("SyrupGeneratorGameMechanic", SpecialBlockType::SyrupGenerator, std::move(blockParents)) {}
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchLevels.h"
 #include "board/FxPool.h"
 #include "board/GameBoard.h"
 #include "board/GameScene.h"
@@ -21,15 +22,6 @@
 #include "framework/UiBuilder.h"
 
 namespace {
-
-std::string Level9x9() {
-  std::string cells;
-  for (int i = 0; i < 81; ++i)
-    cells += std::string(i ? "," : "") + "{\"$type\":\"Quorvane.Game.Common.CandyTile\",\"type\":\"RandomCandy\"}";
-  return "{\"id\":1,\"width\":9,\"height\":9,\"limit\":1000000,\"availableColors\":[\"Blue\",\"Green\",\"Orange\","
-         "\"Purple\",\"Red\",\"Yellow\"],\"score1\":1,\"score2\":2,\"score3\":3,\"goals\":[],\"tiles\":[" +
-         cells + "]}";
-}
 
 struct LevelInPlay {
   LevelInPlay() : engine(Options()) {

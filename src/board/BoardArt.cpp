@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/Art.h"
+#include "engine/render/GemArt.h"
 
 using eng::Art;
 using eng::Box;
@@ -48,78 +49,11 @@ const std::array<Color, 6> kRainbow{Rgb(240, 60, 70), Rgb(250, 150, 40), Rgb(250
 
 // ------------------------------------------------------------------ gems
 
-// A gem's outline in the 100 x 100 picture, `s` times its normal size, centred at `at`.
-Shape GemShape(CandyColor g, float s = 1, Vec2 at = {50, 50}) {
-  const Vec2 c{50, 50};
-  Shape shape = Shape::Circle(c, 41);
-  switch (g) {
-    case CandyColor::Blue: {
-      const Vec2 centre{50, 60}, tip{50, 10};
-      const float r = 31, d = centre.y - tip.y;
-      const float beta = std::acos(r / d);
-      const Vec2 p1{centre.x - r * std::sin(beta), centre.y - r * std::cos(beta)};
-      const Vec2 p2{centre.x + r * std::sin(beta), centre.y - r * std::cos(beta)};
-      shape = Shape::Circle(centre, r).Union(Shape::Polygon({tip, p2, centre, p1})).Grown(2);
-      break;
-    }
-    case CandyColor::Green: shape = Shape::RoundedRect({13, 13, 74, 74}, 14); break;
-    case CandyColor::Orange: shape = Shape::RegularPolygon(c, 45, 6, 0, 8); break;
-    case CandyColor::Purple: shape = Shape::Polygon({{50, 12}, {83, 50}, {50, 88}, {17, 50}}).Grown(5); break;
-    case CandyColor::Red: shape = Shape::Circle(c, 40); break;
-    case CandyColor::Yellow: shape = Shape::Star({50, 53}, 47, 23, 5, 0, 6); break;
-  }
-  if (s != 1) shape = shape.ScaledAbout(c, s);
-  return at == c ? shape : shape.Moved(at - c);
-}
-
-void GleamOf(CandyColor g, Vec2& at, Vec2& radii) {
-  switch (g) {
-    case CandyColor::Blue:
-      at = {38, 50};
-      radii = {9, 14};
-      break;
-    case CandyColor::Green:
-      at = {34, 32};
-      radii = {12, 8};
-      break;
-    case CandyColor::Orange:
-      at = {36, 30};
-      radii = {12, 8};
-      break;
-    case CandyColor::Purple:
-      at = {40, 34};
-      radii = {10, 7};
-      break;
-    case CandyColor::Red:
-      at = {36, 33};
-      radii = {14, 10};
-      break;
-    case CandyColor::Yellow:
-      at = {42, 40};
-      radii = {9, 6};
-      break;
-  }
-}
-
-void DrawGem(Raster& r, CandyColor g, float s = 1, Vec2 centre = {50, 50}) {
-  const GemPalette p = PaletteOf(g);
-  const Vec2 c{50, 50};
-  auto at = [&](Vec2 v) { return centre + (v - c) * s; };
-  const Shape body = GemShape(g, s, centre);
-  r.Shadow(body, {0, 3.5f * s}, 5 * s, Black(0.4f));
-  r.Fill(body, Paint::Solid(p.dark));
-  const Shape inner = body.Grown(-3 * s);
-  r.Fill(inner, Paint::Radial(at({38, 30}), 70 * s, p.light, p.dark));
-  r.Fill(inner, Paint::Radial(at({42, 36}), 44 * s, p.base.WithAlpha(0.9f), p.base.WithAlpha(0)));
-  const float faceInset = g == CandyColor::Yellow ? 9.f : 12.f;
-  const Shape face = g == CandyColor::Blue ? GemShape(g, s * 0.7f, at({50, 56})) : body.Grown(-faceInset * s);
-  r.Fill(face, Paint::Linear(at({50, 15}), p.light.WithAlpha(0.95f), at({50, 85}), p.base.WithAlpha(0.55f)));
-  r.Stroke(face, 1.6f * s, Paint::Solid(White(0.35f)));
-  r.Fill(inner.Subtract(body.Moved({0, -6 * s})), Paint::Solid(p.dark.WithAlpha(0.35f)), 2 * s);
-  Vec2 gleam, radii;
-  GleamOf(g, gleam, radii);
-  r.Fill(Shape::Ellipse(at(gleam), radii * s), Paint::Radial(at(gleam), radii.x * s, White(0.95f), White(0.1f)), 2 * s);
-}
+static_assert(static_cast<int>(eng::GemKind::Yellow) == static_cast<int>(CandyColor::Yellow) &&
+              static_cast<int>(eng::GemKind::Blue) == static_cast<int>(CandyColor::Blue));
+eng::GemKind KindOf(CandyColor g) { return static_cast<eng::GemKind>(static_cast<int>(g)); }
+Shape GemShape(CandyColor g, float s = 1, Vec2 at = {50, 50}) { return eng::GemShape(KindOf(g), s, at); }
+void DrawGem(Raster& r, CandyColor g, float s = 1, Vec2 centre = {50, 50}) { eng::DrawGem(r, KindOf(g), s, centre); }
 
 void DrawMiniStripes(Raster& r, CandyColor g, float s, Vec2 centre) {
   const Shape clip = GemShape(g, s, centre).Grown(-4 * s);
@@ -1374,15 +1308,8 @@ void ForEachMember(const std::function<void(E)>& f) {
 }  // namespace
 
 GemPalette PaletteOf(CandyColor c) {
-  switch (c) {
-    case CandyColor::Blue: return {Rgb(140, 215, 255), Rgb(40, 135, 240), Rgb(15, 55, 165)};
-    case CandyColor::Green: return {Rgb(170, 250, 150), Rgb(50, 195, 75), Rgb(15, 105, 40)};
-    case CandyColor::Orange: return {Rgb(255, 215, 120), Rgb(250, 140, 30), Rgb(175, 70, 5)};
-    case CandyColor::Purple: return {Rgb(230, 170, 255), Rgb(160, 70, 225), Rgb(85, 25, 145)};
-    case CandyColor::Red: return {Rgb(255, 150, 150), Rgb(232, 42, 58), Rgb(140, 10, 30)};
-    case CandyColor::Yellow: return {Rgb(255, 250, 170), Rgb(252, 208, 35), Rgb(190, 120, 5)};
-  }
-  return {Rgb(220, 220, 220), Rgb(160, 160, 160), Rgb(80, 80, 80)};
+  if (static_cast<int>(c) < 0 || static_cast<int>(c) > 5) return {Rgb(220, 220, 220), Rgb(160, 160, 160), Rgb(80, 80, 80)};
+  return eng::GemPaletteOf(KindOf(c));
 }
 
 std::string BombGemSprite(CandyColor c) { return "Gem/" + NameOf(c) + "BombGem"; }

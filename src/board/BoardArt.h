@@ -19,13 +19,12 @@
 
 #include "board/Enums.h"
 #include "engine/core/Math.h"
+#include "engine/render/GemArt.h"
 
 // Registers every picture above (once; later calls do nothing).
 void RegisterBoardArt();
 
-struct GemPalette {
-  eng::Color light, base, dark;
-};
+using eng::GemPalette;
 // The colours of the gem of that colour, as the gems are drawn.
 GemPalette PaletteOf(CandyColor c);
 

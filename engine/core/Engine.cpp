@@ -62,6 +62,11 @@ Engine::~Engine() {
   g_engine = nullptr;
 }
 
+Vec2 ScreenSize() {
+  const Screen& s = Engine::Get().screen();
+  return {static_cast<float>(std::max(s.width, 1)), static_cast<float>(std::max(s.height, 1))};
+}
+
 Engine& Engine::Get() {
   if (!g_engine) throw std::logic_error("no Engine exists");
   return *g_engine;

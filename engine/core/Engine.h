@@ -44,6 +44,8 @@ struct Screen {
   int height = 960;
   float dpi = 96;
 };
+// The engine's screen in pixels, never smaller than 1 x 1 (a minimised window reports 0).
+Vec2 ScreenSize();
 
 struct EngineOptions {
   bool headless = true;

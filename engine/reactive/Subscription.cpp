@@ -69,14 +69,10 @@ void Subscription::AddTo(GameObject* owner) {
 }
 
 void Subscription::AddTo(Component* owner) {
-  if (!state_ || state_->disposed) return;
-  if (!owner) {
-    log::Warn("subscription handed to a null owner; it ends now");
-    state_->handedOver = true;
-    state_->Dispose();
-    return;
-  }
-  TieTo(owner->DestroyToken());
+  if (owner && state_ && !state_->disposed)
+    TieTo(owner->DestroyToken());
+  else
+    AddTo(static_cast<GameObject*>(nullptr));  // the same warning, or nothing once ended
 }
 
 void detail::ReportSubscriberError(std::exception_ptr e) noexcept {

@@ -7,13 +7,6 @@
 
 namespace eng {
 
-namespace {
-Vec2 ScreenSize() {
-  const Screen& s = Engine::Get().screen();
-  return {static_cast<float>(std::max(s.width, 1)), static_cast<float>(std::max(s.height, 1))};
-}
-}  // namespace
-
 Camera::Camera() : serial_(NextCreationSerial()) { Registry<Camera>::Add(this, slot_); }
 Camera::~Camera() { Registry<Camera>::Remove(this, slot_); }
 

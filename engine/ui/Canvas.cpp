@@ -11,13 +11,6 @@
 
 namespace eng {
 
-namespace {
-Vec2 ScreenSize() {
-  const Screen& s = Engine::Get().screen();
-  return {static_cast<float>(std::max(s.width, 1)), static_cast<float>(std::max(s.height, 1))};
-}
-}  // namespace
-
 Canvas::Canvas() : serial_(NextCreationSerial()) { Registry<Canvas>::Add(this, slot_); }
 Canvas::~Canvas() { Registry<Canvas>::Remove(this, slot_); }
 

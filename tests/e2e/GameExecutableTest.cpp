@@ -102,7 +102,12 @@ TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
 TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = dir / "window.png";
-  const std::string cmd = std::string("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' '") +
+  // The X and GL client libraries keep a few allocations until exit, which the leak checker of a
+  // sanitizer build would report; the headless runs check the game's own memory.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+  const std::string cmd = std::string("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS='") + asanOptions +
+                          "' xvfb-run -a -s '-screen 0 1280x1024x24' '" +
                           MATCH3_EXECUTABLE + "' --seed 7 --data-dir '" + (dir / "data").string() +
                           "' --frames 200 --screenshot '" + shot.string() + "' > '" + (dir / "out.log").string() +
                           "' 2>&1";

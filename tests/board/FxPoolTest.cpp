@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "framework/AutoKillPooled.h"
 #include "framework/PooledObject.h"
+#include "PoolCases.h"
 
 using namespace eng;
 
@@ -37,11 +38,6 @@ bool Idle(ObjectPool* pool, GameObject* go) {
 class FxPools : public ::testing::Test {
  protected:
   FxPools() { fx = BuildFxPool(); }
-  ObjectPool* Field(const char* name) {
-    ObjectPool* p = fx->PoolByName(name);
-    EXPECT_NE(p, nullptr) << name;
-    return p;
-  }
 
   Engine engine;
   FxPool* fx = nullptr;
@@ -51,13 +47,8 @@ TEST_F(FxPools, GettersFindTheEffectOfEachKind) {
   using T = SpecialBlockType;
   using C = CollectableType;
   using E = ElementType;
-  struct Case {
-    const char* call;
-    std::function<ObjectPool*()> get;
-    const char* field;  // null: no effect
-  };
   FxPool& f = *fx;
-  const Case cases[] = {
+  test::ExpectPools(f, {
       {"GetCandyExplosionPool(Orange)", [&] { return f.GetCandyExplosionPool(CandyColor::Orange); },
        "orangeCandyExplosion"},
       {"GetBombGemExplosionPool(Purple)", [&] { return f.GetBombGemExplosionPool(CandyColor::Purple); },
@@ -131,39 +122,21 @@ TEST_F(FxPools, GettersFindTheEffectOfEachKind) {
       {"GetCollectableExplosionPool(MovableRainbowTileGeneratorLayer2)",
        [&] { return f.GetCollectableExplosionPool(C::MovableRainbowTileGeneratorLayer2); },
        "movableRainbowTileGeneratorExplosion2"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.call);
-    ObjectPool* want = c.field ? Field(c.field) : nullptr;
-    EXPECT_EQ(c.get(), want);
-  }
+  });
   EXPECT_EQ(fx->elementExplosions.size(), 13u);
   EXPECT_EQ(fx->specialBlockExplosions.size(), 89u);
   EXPECT_EQ(fx->collectableExposions.size(), 26u);
 }
 
 TEST_F(FxPools, GettersRejectValuesOutsideTheirList) {
-  struct Case {
-    std::function<void()> call;
-    std::string message;
-  };
   FxPool& f = *fx;
-  const Case cases[] = {
+  test::ExpectRangeErrors({
       {[&] { f.GetCandyExplosionPool(static_cast<CandyColor>(6)); }, "GetCandyExplosionPool(6)"},
       {[&] { f.GetScarabGemExplosionPool(static_cast<CandyColor>(-3)); }, "GetScarabGemExplosionPool(-3)"},
       {[&] { f.GetElementExplosion(static_cast<ElementType>(13)); }, "GetElementExplosion(13)"},
       {[&] { f.GetSpecialBlockExplosion(static_cast<SpecialBlockType>(89)); }, "GetSpecialBlockExplosion(89)"},
       {[&] { f.GetCollectableExplosionPool(static_cast<CollectableType>(-1)); }, "GetCollectableExplosionPool(-1)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    try {
-      c.call();
-      ADD_FAILURE() << "no error";
-    } catch (const std::out_of_range& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  });
 }
 
 // Every field has its pool (or its array of pools) under the effect pool, named after it; each

@@ -22,6 +22,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "framework/PooledObject.h"
+#include "PoolCases.h"
 
 using namespace eng;
 
@@ -67,13 +68,8 @@ class TilePools : public ::testing::Test {
 TEST_F(TilePools, GettersFindThePoolOfEachKind) {
   using T = SpecialBlockType;
   using C = CollectableType;
-  struct Case {
-    const char* call;
-    std::function<ObjectPool*()> get;
-    const char* field;  // null: no pool
-  };
   TilePool& t = *tiles;
-  const Case cases[] = {
+  test::ExpectPools(t, {
       {"GetCandyPool(Purple)", [&] { return t.GetCandyPool(CandyColor::Purple); }, "purpleCandyPool"},
       {"GetBombGemPool(Red)", [&] { return t.GetBombGemPool(CandyColor::Red); }, "redBombGemPool"},
       {"GetScarabGemPool(Yellow)", [&] { return t.GetScarabGemPool(CandyColor::Yellow); }, "yellowScarabGemPool"},
@@ -136,12 +132,7 @@ TEST_F(TilePools, GettersFindThePoolOfEachKind) {
        [&] { return t.GetCollectablePool(C::NewMultilayerCollectableLayer2); }, "newMultilayerCollectablePool2"},
       {"GetCollectablePool(SwitchableDropActive)", [&] { return t.GetCollectablePool(C::SwitchableDropActive); },
        "switchableDropActivePool"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.call);
-    ObjectPool* want = c.field ? Field(c.field) : nullptr;
-    EXPECT_EQ(c.get(), want);
-  }
+  });
 }
 
 // Every entry of the lists gives pieces of its own kind: the picture a copy shows names the type.
@@ -174,12 +165,8 @@ TEST_F(TilePools, EveryListedPoolMakesPiecesOfItsKind) {
 
 TEST_F(TilePools, GettersRejectValuesOutsideTheirList) {
   using T = SpecialBlockType;
-  struct Case {
-    std::function<void()> call;
-    std::string message;  // part of the error
-  };
   TilePool& t = *tiles;
-  const Case cases[] = {
+  test::ExpectRangeErrors({
       {[&] { t.GetCandyPool(static_cast<CandyColor>(6)); }, "GetCandyPool(6)"},
       {[&] { t.GetCandyPool(static_cast<CandyColor>(-1)); }, "GetCandyPool(-1)"},
       {[&] { t.GetWrappedCandyPool(static_cast<CandyColor>(40)); }, "GetWrappedCandyPool(40)"},
@@ -191,16 +178,7 @@ TEST_F(TilePools, GettersRejectValuesOutsideTheirList) {
       {[&] { t.GetUnbreakableCollectionPool(T::BonusGenerator); }, "GetUnbreakableCollectionPool(BonusGenerator)"},
       {[&] { t.GetUnbreakableCollectionPool(T::Marshmallow); }, "GetUnbreakableCollectionPool(Marshmallow)"},
       {[&] { t.GetUnbreakableCollectionPool(static_cast<T>(200)); }, "GetUnbreakableCollectionPool(200)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    try {
-      c.call();
-      ADD_FAILURE() << "no error";
-    } catch (const std::out_of_range& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  });
 }
 
 // Each field has its own pool object under the tile pool, named after it; every pool hands out an

@@ -88,6 +88,7 @@ void Component::RunDestroy() {
     Guarded(this, "OnDisable", [&] { OnDisable(); });
   }
   destroyed_ = true;
+  if (owner_) owner_->lookups_.clear();
   if (awakened_) Guarded(this, "OnDestroy", [&] { OnDestroy(); });
   MarkDestroyed();
   if (destroySource_) destroySource_->Cancel();
@@ -272,6 +273,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  lookups_.clear();
   Engine* e = Engine::TryGet();
   if (e) e->Register(raw);
   if (e && e->buildDepth_ > 0) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -59,12 +60,22 @@ class GameObject final : public Object {
     return raw;
   }
 
+  // Remembers its answers per type until a component is added or destroyed: a failed
+  // dynamic_cast walks the whole class tree, and the board asks its pieces many times a frame.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* key = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    if (lookups_.size() < kMaxLookups) lookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -132,6 +143,13 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers (null ones too); emptied whenever components_ changes.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  static constexpr size_t kMaxLookups = 8;
+  mutable std::vector<Lookup> lookups_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::unique_ptr<CancellationTokenSource> destroySource_;
 };

@@ -137,6 +137,42 @@ TEST_F(ObjectModel, FindByTypeAndNameSkipInactiveUnlessAsked) {
   EXPECT_EQ(a->GetComponentInChildren<Other>(), b->GetComponent<Other>());
 }
 
+// Look-ups are remembered, so they must follow every change of the object's components.
+TEST_F(ObjectModel, ComponentLookupsFollowAddsAndDestructions) {
+  struct Base : Component {};
+  struct Derived : Base {};
+  GameObject* go = GameObject::Create("a");
+  EXPECT_EQ(go->GetComponent<Base>(), nullptr);
+  Derived* d = go->AddComponent<Derived>();
+  EXPECT_EQ(go->GetComponent<Base>(), d);
+  EXPECT_EQ(go->GetComponent<Derived>(), d);
+  EXPECT_EQ(go->GetComponent<Other>(), nullptr);
+  Base* b = go->AddComponent<Base>();
+  EXPECT_EQ(go->GetComponent<Base>(), d);  // still the first one that fits
+  GameObject::Destroy(d);
+  EXPECT_EQ(go->GetComponent<Base>(), b);
+  EXPECT_EQ(go->GetComponent<Derived>(), nullptr);
+  // In its own OnDestroy a component is already gone from its object's look-ups.
+  struct SelfLookup : Component {
+    SelfLookup** seen = nullptr;
+    void OnDestroy() override { *seen = GetComponent<SelfLookup>(); }
+  };
+  SelfLookup* seen = nullptr;
+  SelfLookup* self = go->AddComponent<SelfLookup>();
+  self->seen = &seen;
+  EXPECT_EQ(go->GetComponent<SelfLookup>(), self);
+  seen = self;
+  GameObject::Destroy(self);
+  EXPECT_EQ(seen, nullptr);
+  EXPECT_EQ(go->GetComponent<SelfLookup>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Base>(), b);
+  GameObject* other = GameObject::Create("b");
+  Base* onOther = other->AddComponent<Base>();
+  EXPECT_EQ(other->GetComponent<Base>(), onOther);
+  GameObject::Destroy(other);
+  EXPECT_EQ(other->GetComponent<Base>(), nullptr);  // the object lives until the frame ends
+}
+
 TEST_F(ObjectModel, ScenesLoadByNameAndKeepPersistentObjects) {
   int built = 0;
   engine.scenes().Register("One", [&](Scene&) {

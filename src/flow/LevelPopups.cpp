@@ -29,6 +29,7 @@ eng::GameObject* GoalRow(eng::GameObject* parent, eng::Vec2 at) {
   eng::GameObject* row = ui::Element("Goals", parent, {760, 220}, at);
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
   layout->spacing = 24;
+  layout->childAlignment = eng::TextAnchor::MiddleCenter;
   return row;
 }
 
@@ -61,10 +62,11 @@ std::function<void()> Call(P* popup, void (P::*fn)()) {
   };
 }
 
-void FillEndGame(EndGamePopup* p, eng::GameObject* root) {
-  p->levelText = ui::Text("Level", root, "", 60, {700, 80}, {0, 200}, kBody, true);
-  p->scoreText = ui::Text("Score", root, "", 56, {700, 80}, {0, -120}, kBody);
-  p->goalsParent = GoalRow(root, {0, 40});
+// The level number at `top`, the goals under it, then the score.
+void FillEndGame(EndGamePopup* p, eng::GameObject* root, float top) {
+  p->levelText = ui::Text("Level", root, "", 60, {700, 80}, {0, top}, kBody, true);
+  p->goalsParent = GoalRow(root, {0, top - 160});
+  p->scoreText = ui::Text("Score", root, "", 56, {700, 80}, {0, top - 300}, kBody);
 }
 
 }  // namespace
@@ -251,10 +253,10 @@ void RegisterLevelPopups() {
   t.Register("Popups/WinPopup", [](eng::GameObject* parent) {
     auto* p = Frame<WinPopup>(parent, "WinPopup", {900, 1100}, "Level complete!");
     eng::GameObject* root = p->gameObject();
-    FillEndGame(p, root);
+    FillEndGame(p, root, 130);
     for (int i = 0; i < 3; ++i)
       p->stars.emplace_back(ui::Image("Star" + std::to_string(i), root, "UI/StarOff", {170, 170},
-                                      {(i - 1) * 200.f, i == 1 ? 360.f : 330.f}));
+                                      {(i - 1) * 200.f, i == 1 ? 275.f : 250.f}));
     ui::Button("NextButton", root, "Next level", {520, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
                "UI/Button", kGreen);
     ui::Button("ReplayButton", root, "Replay", {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
@@ -262,7 +264,7 @@ void RegisterLevelPopups() {
   });
   t.Register("Popups/LosePopup", [](eng::GameObject* parent) {
     auto* p = Frame<LosePopup>(parent, "LosePopup", {900, 900}, "Level failed");
-    FillEndGame(p, p->gameObject());
+    FillEndGame(p, p->gameObject(), 200);
     ui::Button("ReplayButton", p->gameObject(), "Try again", {520, 150}, {0, -300},
                Call<LosePopup>(p, &LosePopup::OnReplayPressed), "UI/Button", kGreen);
     return p->gameObject();

@@ -1,16 +1,14 @@
 #pragma once
-// The advertising mediation service's stand-in: no advertisements exist on this machine, so loads
-// are remembered and nothing is ever available. The calls the board makes are counted for tests.
+// The board's calls to the advertising service: it pre-loads an interstitial near the end of a
+// level and asks whether a rewarded video is there. They reach the engine's advertising service
+// when the engine has its services; the calls are counted for tests either way.
 
 namespace eng {
 
 class Advertising {
  public:
-  static void LoadInterstitial() { ++interstitialLoads_; }
-  static bool IsRewardedVideoAvailable() {
-    ++rewardedQueries_;
-    return false;
-  }
+  static void LoadInterstitial();
+  static bool IsRewardedVideoAvailable();
   static int interstitialLoads() { return interstitialLoads_; }
   static int rewardedQueries() { return rewardedQueries_; }
   static void ResetCounts() { interstitialLoads_ = rewardedQueries_ = 0; }

@@ -1,57 +1,17 @@
 #include "framework/TranslatedText.h"
 
-#include <cctype>
-#include <cstdlib>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-std::optional<TranslatedText::Language> forcedLanguage;
-
-// The locale the C library would use for messages: the first of these that is set and not empty.
-std::string DeviceLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return value;
-  }
-  return {};
-}
-
-}  // namespace
-
 TranslatedText::Language TranslatedText::LanguageFromLocale(std::string_view locale) {
-  // The language part: up to the territory, the code set or the modifier.
-  std::string lang;
-  for (char c : locale) {
-    if (c == '_' || c == '-' || c == '.' || c == '@') break;
-    lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  if (lang == "fr" || lang == "fra" || lang == "fre" || lang == "french") return Language::French;
-  if (lang == "de" || lang == "deu" || lang == "ger" || lang == "german") return Language::German;
-  if (lang == "ru" || lang == "rus" || lang == "russian") return Language::Russian;
-  if (lang == "es" || lang == "spa" || lang == "spanish") return Language::Spanish;
-  return Language::English;
+  return eng::LanguageFromLocale(locale);
 }
 
-TranslatedText::Language TranslatedText::GetLanguage() {
-  if (forcedLanguage) return *forcedLanguage;
-  return LanguageFromLocale(DeviceLocale());
-}
+TranslatedText::Language TranslatedText::GetLanguage() { return eng::SystemLanguage(); }
 
-void TranslatedText::ForceLanguage(std::optional<Language> language) { forcedLanguage = language; }
+void TranslatedText::ForceLanguage(std::optional<Language> language) { eng::OverrideSystemLanguage(language); }
 
-std::string TranslatedText::Pick(const Texts& texts) {
-  switch (GetLanguage()) {
-    case Language::French: return texts.french;
-    case Language::German: return texts.german;
-    case Language::Russian: return texts.russian;
-    case Language::Spanish: return texts.spanish;
-    case Language::English: break;
-  }
-  return texts.english;
-}
+std::string TranslatedText::Pick(const Texts& texts) { return texts.Get(); }
 
 const std::string& TranslatedText::TranslationFor(Language language) const {
   static const std::string none;

@@ -9,18 +9,19 @@
 //    label's text (the English text, as built) for the translation of the device language, when
 //    one is set. RichTranslatedText is the same for labels with colour tags.
 //
-// The device language comes from the environment (LC_ALL, then LC_MESSAGES, then LANG, as the C
-// library reads them: "fr_FR.UTF-8" is French); ForceLanguage overrides it.
+// The device language is the engine's (eng::SystemLanguage: the system's preferred locale, then
+// LANG); ForceLanguage overrides it.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/services/SystemLanguage.h"
 
 class TranslatedText : public eng::Component {
  public:
-  enum class Language { English, French, German, Russian, Spanish };
+  using Language = eng::Language;
 
   // The label's translations; an empty one keeps the label's own (English) text.
   std::string RussianText;
@@ -99,13 +100,7 @@ class TranslatedText : public eng::Component {
   void Start() override;
 
  private:
-  struct Texts {
-    const char* english;
-    const char* french;
-    const char* german;
-    const char* russian;
-    const char* spanish;
-  };
+  using Texts = eng::LocalText;
   static std::string Pick(const Texts& texts);
 };
 

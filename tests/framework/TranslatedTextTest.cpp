@@ -40,9 +40,10 @@ class Texts : public ::testing::Test {
     Set("LC_ALL", all);
     Set("LC_MESSAGES", messages);
     Set("LANG", lang);
+    Set("LANGUAGE", nullptr);
   }
 
-  static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
   std::vector<std::optional<std::string>> saved_;
 };
 
@@ -56,16 +57,19 @@ TEST_F(Texts, TheLanguageIsTheLocalesLanguagePart) {
   for (const auto& [locale, lang] : cases) EXPECT_EQ(TranslatedText::LanguageFromLocale(locale), lang) << locale;
 }
 
-TEST_F(Texts, TheDeviceLanguageIsReadAtEveryUseInTheCLibrarysOrder) {
+TEST_F(Texts, TheDeviceLanguageIsReadAtEveryUseFromThePreferredLocale) {
+  // The system's preferred locale comes from LANG here (then LANGUAGE); LC_ALL and LC_MESSAGES,
+  // which set the C library's formats, do not choose the game's language.
   struct Case {
     const char *all, *messages, *lang;
     Lang expected;
   };
   const Case cases[] = {{"", "", "fr_FR.UTF-8", Lang::French},
-                        {"", "de_DE.UTF-8", "fr_FR.UTF-8", Lang::German},
-                        {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", Lang::Russian},
+                        {"", "de_DE.UTF-8", "fr_FR.UTF-8", Lang::French},
+                        {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", Lang::French},
                         {"", "", "it_IT.UTF-8", Lang::English},
-                        {"C", "", "es_ES.UTF-8", Lang::English},
+                        {"C", "", "es_ES.UTF-8", Lang::Spanish},
+                        {"", "", "C", Lang::English},
                         {"", "", "", Lang::English}};
   for (const Case& c : cases) {
     SetLocale(c.all, c.messages, c.lang);

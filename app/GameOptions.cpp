@@ -9,6 +9,16 @@ bool ParseNumber(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end;
 }
+
+// "YYYY-MM-DD HH:MM", a day and time that exist.
+std::optional<eng::DateTime> ParseLocalTime(const std::string& s) {
+  if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':') return std::nullopt;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  if (!ParseNumber(s.substr(0, 4), year) || !ParseNumber(s.substr(5, 2), month) || !ParseNumber(s.substr(8, 2), day) ||
+      !ParseNumber(s.substr(11, 2), hour) || !ParseNumber(s.substr(14, 2), minute))
+    return std::nullopt;
+  return eng::DateTime::FromParts(year, month, day, hour, minute);
+}
 }  // namespace
 
 std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args, std::string& error) {
@@ -21,6 +31,12 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         return nullptr;
       }
       return &args[++i];
+    };
+    // "--name=value" or "--name value".
+    auto valueOf = [&](std::string_view name, const char* what) -> std::optional<std::string> {
+      if (a.size() > name.size()) return a.substr(name.size() + 1);
+      const std::string* v = value(what);
+      return v ? std::optional<std::string>(*v) : std::nullopt;
     };
     if (a == "--help" || a == "-h") {
       o.help = true;
@@ -67,6 +83,32 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
       const std::string* v = value("a file name");
       if (!v) return std::nullopt;
       o.inputScript = *v;
+    } else if (a == "--now") {
+      const std::string* v = value("a local time \"YYYY-MM-DD HH:MM\"");
+      if (!v) return std::nullopt;
+      o.now = ParseLocalTime(*v);
+      if (!o.now) {
+        error = "--now needs a local time as \"YYYY-MM-DD HH:MM\", not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--test-store") {
+      o.testStore = true;
+    } else if (a == "--ads" || a.starts_with("--ads=")) {
+      const std::optional<std::string> v = valueOf("--ads", "fail, none or instant");
+      if (!v) return std::nullopt;
+      if (*v != "fail" && *v != "none" && *v != "instant") {
+        error = "--ads needs fail, none or instant, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.ads = *v;
+    } else if (a == "--lang" || a.starts_with("--lang=")) {
+      const std::optional<std::string> v = valueOf("--lang", "a language (en, fr, de, ru or es)");
+      if (!v) return std::nullopt;
+      o.lang = eng::LanguageFromCode(*v);
+      if (!o.lang) {
+        error = "--lang needs en, fr, de, ru or es, not '" + *v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       const std::string* v = value("a file name");
       if (!v) return std::nullopt;
@@ -91,5 +133,11 @@ std::string GameOptionsHelp() {
          "  --input FILE       inject pointer input from FILE, one '<frame> down|move|up|click <x> <y>'\n"
          "                     per line (pixels from the top left of the 540 x 960 window)\n"
          "  --autoplay         play the level through pointer input by itself and quit when it ends\n"
+         "  --now \"YYYY-MM-DD HH:MM\"\n"
+         "                     start the clock at this local time (timers, days and months follow it)\n"
+         "  --test-store       purchases ask in a small popup and are confirmed there (nothing is charged)\n"
+         "  --ads=MODE         advertisements that fail to play (fail), are never there (none) or close at\n"
+         "                     once (instant) instead of the advertisement card\n"
+         "  --lang CODE        texts in en, fr, de, ru or es instead of the system's language\n"
          "  --help             show this text\n";
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+#include "engine/services/SystemLanguage.h"
+
 struct GameOptions {
   std::optional<int> level;       // start this level
   std::optional<uint64_t> seed;   // seed of the random source
@@ -16,6 +19,10 @@ struct GameOptions {
   std::string screenshot;         // save the last frame as a PNG here before quitting
   std::string inputScript;        // pointer input to inject, by frame
   bool autoplay = false;          // play the level by itself, then quit when it ends
+  std::optional<eng::DateTime> now;   // the clock starts at this local time
+  bool testStore = false;             // purchases ask in a popup and are confirmed there
+  std::string ads;                    // advertising network "fail", "none" or "instant"; empty: the card
+  std::optional<eng::Language> lang;  // the texts' language instead of the system's
   bool help = false;
 };
 

@@ -16,7 +16,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Settings.h"
 #include "engine/audio/ClipCatalogue.h"
+#include "engine/services/AdProviders.h"
+#include "engine/services/Ads.h"
 #include "engine/services/AnalyticsLog.h"
+#include "engine/services/Services.h"
+#include "engine/services/Store.h"
 #include "engine/tween/TweenSystem.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/SoundManager.h"
@@ -67,14 +71,23 @@ int main(int argc, char** argv) {
   engineOptions.resourcesDir = options.resourcesDir;
   engineOptions.seed = options.seed ? *options.seed
                                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  if (options.now) engineOptions.clock = std::make_shared<eng::ShiftedClock>(*options.now);
+  if (options.lang) eng::OverrideSystemLanguage(*options.lang);
   eng::Engine engine(engineOptions);
   eng::log::Info("random seed {}", engine.random().seed());
+  if (options.now) eng::log::Info("the clock starts at {} local time", options.now->ToString());
 
   auto& settings = engine.System<eng::Settings>();
   if (!options.dataDir.empty()) settings.OpenDataDirectory(options.dataDir);
   const std::string settingsFile = options.dataDir.empty() ? eng::Settings::DefaultPath()
                                                            : eng::Settings::PathInDirectory(options.dataDir);
   eng::AnalyticsLog::Get().SetDirectory(std::filesystem::path(settingsFile).parent_path().string());
+  auto& services = engine.System<eng::Services>();
+  if (!options.dataDir.empty()) services.SetDataDirectory(options.dataDir);
+  if (options.testStore) services.SetStore(std::make_unique<eng::ConfirmingStore>());
+  if (!options.ads.empty()) services.ads().SetProvider(eng::MakeAdProvider(options.ads));
+  eng::log::Info("services: {} store, {} advertising network, texts in {}", options.testStore ? "test" : "shipped",
+                 services.ads().provider().name(), eng::LanguageCode(eng::SystemLanguage()));
   engine.AddSystem<eng::RenderSystem>();
   engine.System<eng::TweenSystem>();
   engine.System<eng::AudioSystem>();

@@ -52,11 +52,26 @@ class GameExecutable : public ::testing::Test {
 
 TEST_F(GameExecutable, HelpListsTheOptionsAndBadOptionsAreRefused) {
   EXPECT_EQ(Run("--help"), 0);
-  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--frames", "--screenshot", "--input"})
+  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--frames", "--screenshot", "--input",
+                          "--now", "--test-store", "--ads", "--lang"})
     EXPECT_NE(Output().find(opt), std::string::npos) << opt;
   EXPECT_EQ(Run("--frames lots"), 2);
   EXPECT_NE(Output().find("--frames"), std::string::npos);
   EXPECT_EQ(Run("--bogus"), 2);
+  for (const char* bad : {"--now '2025-02-30 10:00'", "--now 2025-01-05", "--ads=sometimes", "--ads", "--lang it"}) {
+    EXPECT_EQ(Run(bad), 2) << bad;
+    EXPECT_NE(Output().find(std::string(bad).substr(0, 5)), std::string::npos) << bad;
+  }
+}
+
+TEST_F(GameExecutable, StartsWithTheClockLanguageStoreAndAdvertisingItIsGiven) {
+  ASSERT_EQ(Run(Headless(20) + " --now '2031-05-20 08:30' --lang de --ads=instant --test-store"), 0) << Output();
+  EXPECT_NE(Output().find("the clock starts at 2031-05-20 08:30:00 local time"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("services: test store, instant advertising network, texts in de"), std::string::npos)
+      << Output();
+  ASSERT_EQ(Run(Headless(20) + " --ads none --lang=ru"), 0) << Output();
+  EXPECT_NE(Output().find("services: shipped store, none advertising network, texts in ru"), std::string::npos)
+      << Output();
 }
 
 TEST_F(GameExecutable, RunsHeadlessAndSavesAScreenshotOfTheFrame) {

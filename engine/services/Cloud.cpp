@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 
@@ -91,8 +92,7 @@ bool WriteFileAtomically(const fs::path& path, const std::string& text) {
   return true;
 }
 
-}  // namespace
-
+// System randomness as lowercase hex text, two characters a byte.
 std::string RandomHex(size_t bytes) {
   std::string raw(bytes, '\0');
   RandomBytes(reinterpret_cast<unsigned char*>(raw.data()), bytes);
@@ -105,6 +105,8 @@ std::string RandomHex(size_t bytes) {
   }
   return out;
 }
+
+}  // namespace
 
 std::string_view ToString(CloudError code) {
   switch (code) {
@@ -316,6 +318,28 @@ Task<PlayerData> LocalCloud::LoadAllPlayerData() {
   RequireSignedIn();
   if (faults.storage) throw RequestError(CloudError::StorageFailed, "the player data cannot be loaded now");
   co_return ReadRecord();
+}
+
+// ---------------------------------------------------------------- Sign in with Apple
+
+void UnavailableAppleSignIn::Login(std::function<void(const SignInCredential&)> onSuccess,
+                                   std::function<void(const std::string& error)> onError) {
+  (void)onSuccess;
+  Engine::Get().mainThread().Post([onError = std::move(onError)] {
+    if (onError) onError("Sign in with Apple is not available on this device");
+  });
+}
+
+void ScriptedAppleSignIn::Login(std::function<void(const SignInCredential&)> onSuccess,
+                                std::function<void(const std::string& error)> onError) {
+  Engine::Get().mainThread().Post([credential = credential_, error = error_, onSuccess = std::move(onSuccess),
+                                   onError = std::move(onError)] {
+    if (!error.empty()) {
+      if (onError) onError(error);
+    } else if (onSuccess) {
+      onSuccess(credential);
+    }
+  });
 }
 
 }  // namespace eng

@@ -5,17 +5,19 @@
 //
 // LocalCloud, the shipped one, is a back-end on this machine: its start-up always completes; the
 // anonymous sign-in makes a player id and a random access token once and keeps them in the stored
-// settings, so the next launch finds the player signed in; linking to a platform account is not
-// offered (the calls answer Unavailable); the player data lives in a folder of the data folder. The
-// id and the token are never logged.
+// settings, so the next launch finds the player signed in, and the session never expires; linking
+// to a platform account is not offered (the calls answer Unavailable); the player data lives in a
+// folder of the data folder. The id and the token are never logged.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/reactive/Subject.h"
 #include "engine/tasks/Task.h"
@@ -89,6 +91,39 @@ class Cloud {
   Subject<Unit> expired;
 };
 
+// Sign in with Apple on the device: it answers, later and on the main thread, with a credential
+// (an Apple-identity one carries its identity token as bytes; other kinds carry none) or an error
+// text. This machine has no such service: the shipped one always answers with an error.
+struct SignInCredential {
+  std::optional<std::vector<std::uint8_t>> appleIdentityToken;
+};
+
+class AppleSignIn {
+ public:
+  virtual ~AppleSignIn() = default;
+  virtual void Login(std::function<void(const SignInCredential&)> onSuccess,
+                     std::function<void(const std::string& error)> onError) = 0;
+};
+
+class UnavailableAppleSignIn final : public AppleSignIn {
+ public:
+  void Login(std::function<void(const SignInCredential&)> onSuccess,
+             std::function<void(const std::string& error)> onError) override;
+};
+
+// For tests: answers with the given credential, or with `error` when it is not empty.
+class ScriptedAppleSignIn final : public AppleSignIn {
+ public:
+  ScriptedAppleSignIn(SignInCredential credential, std::string error = {})
+      : credential_(std::move(credential)), error_(std::move(error)) {}
+  void Login(std::function<void(const SignInCredential&)> onSuccess,
+             std::function<void(const std::string& error)> onError) override;
+
+ private:
+  SignInCredential credential_;
+  std::string error_;
+};
+
 class LocalCloud final : public Cloud {
  public:
   // Stored settings that keep the session.
@@ -139,8 +174,5 @@ class LocalCloud final : public Cloud {
   int signInRequests_ = 0;
   std::map<std::string, PlayerData> memory_;  // player data without a folder, by player id
 };
-
-// Cryptographically random bytes from the system, as lowercase hex text (2 characters a byte).
-std::string RandomHex(size_t bytes);
 
 }  // namespace eng

@@ -26,7 +26,10 @@ Store& Services::store() {
 void Services::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
 Ads& Services::ads() {
-  if (!ads_) ads_ = std::make_unique<Ads>(Engine::Get().mainThread(), std::make_unique<CardAdProvider>());
+  if (!ads_) {
+    ads_ = std::make_unique<Ads>(Engine::Get().mainThread(), std::make_unique<CardAdProvider>());
+    ads_->Tick(Engine::Get().time().realtimeSinceStartup());  // requests made before the next frame time from now
+  }
   return *ads_;
 }
 
@@ -41,6 +44,13 @@ Clipboard& Services::clipboard() {
   if (!clipboard_) clipboard_ = std::make_unique<SystemClipboard>();
   return *clipboard_;
 }
+
+AppleSignIn& Services::appleSignIn() {
+  if (!appleSignIn_) appleSignIn_ = std::make_unique<UnavailableAppleSignIn>();
+  return *appleSignIn_;
+}
+
+void Services::SetAppleSignIn(std::unique_ptr<AppleSignIn> signIn) { appleSignIn_ = std::move(signIn); }
 
 void Services::SetClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
 

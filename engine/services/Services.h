@@ -1,6 +1,6 @@
 #pragma once
 // The platform services of the running engine: the store, the advertising service, the cloud
-// back-end, the clipboard and the crash reporter. Each is the shipped implementation unless one was
+// back-end and the device's Sign in with Apple, the clipboard and the crash reporter. Each is the shipped implementation unless one was
 // set (the game's options, tests):
 //
 //   auto& services = eng::Services::Get();
@@ -18,6 +18,7 @@
 namespace eng {
 
 class Ads;
+class AppleSignIn;
 class Clipboard;
 class Cloud;
 class CrashReporter;
@@ -43,6 +44,8 @@ class Services final : public EngineSystem {
   Clipboard& clipboard();
   void SetClipboard(std::unique_ptr<Clipboard> clipboard);
   CrashReporter& crashReporter() { return *crashReporter_; }
+  AppleSignIn& appleSignIn();
+  void SetAppleSignIn(std::unique_ptr<AppleSignIn> signIn);
 
   void BeginFrame() override;
   void Shutdown() override;
@@ -56,6 +59,7 @@ class Services final : public EngineSystem {
   std::unique_ptr<Cloud> cloud_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<CrashReporter> crashReporter_;
+  std::unique_ptr<AppleSignIn> appleSignIn_;
 };
 
 }  // namespace eng

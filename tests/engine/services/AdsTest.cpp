@@ -136,6 +136,21 @@ TEST_F(AdsTest, AProviderThatNeverAnswersFailsAfterThirtySeconds) {
   EXPECT_FALSE(ads.isShowing());
 }
 
+TEST_F(AdsTest, TheThirtySecondsCountFromTheRequestWhenTheServiceIsMadeLate) {
+  services.Shutdown();
+  engine.RunSeconds(45);
+  Ads& late = services.ads();
+  late.SetProvider(std::make_unique<ScriptedAdProvider>(ScriptedAdProvider::Mode::Silent));
+  late.Init("app-key", {AdFormat::Interstitial});
+  int failed = 0;
+  auto sub = late.interstitialLoadFailed.Subscribe([&](const AdError&) { ++failed; });
+  late.LoadInterstitial();
+  engine.RunSeconds(29.5);
+  EXPECT_EQ(failed, 0);
+  engine.RunSeconds(1);
+  EXPECT_EQ(failed, 1);
+}
+
 TEST_F(AdsTest, AnswersFromAnotherThreadArriveOnTheMainThreadAtTheFrame) {
   auto manual = std::make_unique<ManualAdProvider>();
   ManualAdProvider& provider = *manual;

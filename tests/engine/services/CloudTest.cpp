@@ -171,6 +171,35 @@ TEST_F(CloudTest, LinkingToAPlatformAccountIsUnavailable) {
   EXPECT_EQ(cloud->PlayerId(), id);
 }
 
+TEST_F(CloudTest, SignInWithAppleOnThisMachineAnswersWithAnErrorLater) {
+  struct Case {
+    std::unique_ptr<AppleSignIn> signIn;
+    std::optional<std::string> token;  // of a success
+    bool error;
+  };
+  Case cases[] = {
+      {std::make_unique<UnavailableAppleSignIn>(), std::nullopt, true},
+      {std::make_unique<ScriptedAppleSignIn>(SignInCredential{std::vector<std::uint8_t>{'t', 'o', 'k'}}), "tok", false},
+      {std::make_unique<ScriptedAppleSignIn>(SignInCredential{}), std::nullopt, false},
+      {std::make_unique<ScriptedAppleSignIn>(SignInCredential{}, "cancelled"), std::nullopt, true},
+  };
+  for (Case& c : cases) {
+    bool succeeded = false, failed = false;
+    std::optional<std::string> token;
+    c.signIn->Login(
+        [&](const SignInCredential& cred) {
+          succeeded = true;
+          if (cred.appleIdentityToken) token = std::string(cred.appleIdentityToken->begin(), cred.appleIdentityToken->end());
+        },
+        [&](const std::string& error) { failed = !error.empty(); });
+    EXPECT_FALSE(succeeded || failed) << "the answer comes on the frame loop";
+    engine.Frame();
+    EXPECT_EQ(failed, c.error);
+    EXPECT_EQ(succeeded, !c.error);
+    EXPECT_EQ(token, c.token);
+  }
+}
+
 TEST_F(CloudTest, PlayerDataIsKeptInTheDataFolderPerPlayer) {
   auto cloud = Launch();
   EXPECT_EQ(ErrorOf(cloud->SavePlayerData({{"next_level", std::int64_t{3}}})), CloudError::NotSignedIn);

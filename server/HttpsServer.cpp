@@ -163,6 +163,7 @@ struct HttpsServer::Impl {
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     server.set_keep_alive_timeout(2);
+    server.set_keep_alive_max_count(settings.keepAliveRequests);
     server.set_tcp_nodelay(true);  // small answers go out at once, not after the peer's delayed ack
     server.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
       log(Printable(req.method) + " " + Printable(req.path) + " " + std::to_string(res.status));

@@ -31,7 +31,8 @@ struct ServerSettings {
   int port = 0;  // 0: any free port
   std::string certFile;
   std::string keyFile;
-  std::size_t threads = 32;
+  std::size_t threads = 32;         // connections served at once; others wait their turn
+  std::size_t keepAliveRequests = 100;  // requests on one connection before it is closed
   std::size_t maxBodyBytes = 16 * 1024;
 };
 

@@ -126,7 +126,7 @@ Reply Service::Update(std::string_view token, Millis now) {
 
 Reply Service::Get(std::string_view token, Millis now) {
   std::lock_guard<std::mutex> lock(mutex_);
-  Store::Transaction tx(store_);
+  Store::Transaction tx(store_, Store::Transaction::Kind::Read);
   const std::optional<Store::Player> player = Find(token);
   if (!player) return {Outcome::Unauthorized, {}};
   std::optional<Store::Competition> c;

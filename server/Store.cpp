@@ -6,15 +6,16 @@
 #include <string_view>
 
 namespace competition {
-namespace {
 
-// A prepared statement with its values bound by position, from 1.
-class Statement {
+// A statement from the store's cache with its values bound by position, from 1; reset for its
+// next use when it goes.
+class Store::Statement {
  public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail();
+  Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  ~Statement() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -52,8 +53,10 @@ class Statement {
   }
   [[noreturn]] void Fail() { throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db_)); }
   sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
+  sqlite3_stmt* stmt_;
 };
+
+namespace {
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS competitions(
@@ -102,17 +105,32 @@ Store::Store(const std::string& path) {
     Exec("PRAGMA journal_mode = WAL");
     Exec("PRAGMA synchronous = NORMAL");  // with WAL: a killed process loses nothing
     Exec("PRAGMA foreign_keys = ON");
-    Statement version(db_, "PRAGMA user_version");
-    version.Step();
-    if (version.Int(0) > 1) throw std::runtime_error("database " + path + " was written by a newer server");
+    Statement version = Prepare("PRAGMA user_version");
+    const bool newer = version.Step() && version.Int(0) > 1;
+    if (newer) throw std::runtime_error("database " + path + " was written by a newer server");
     Exec(kSchema);
   } catch (...) {
-    sqlite3_close(db_);
+    Close();
     throw;
   }
 }
 
-Store::~Store() { sqlite3_close(db_); }
+Store::~Store() { Close(); }
+
+void Store::Close() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+Store::Statement Store::Prepare(const char* sql) {
+  sqlite3_stmt*& stmt = statements_[sql];
+  if (!stmt && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    statements_.erase(sql);
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db_));
+  }
+  return Statement(db_, stmt);
+}
 
 void Store::Exec(const char* sql) {
   char* error = nullptr;
@@ -123,7 +141,9 @@ void Store::Exec(const char* sql) {
   }
 }
 
-Store::Transaction::Transaction(Store& store) : store_(store) { store_.Exec("BEGIN IMMEDIATE"); }
+Store::Transaction::Transaction(Store& store, Kind kind) : store_(store) {
+  store_.Exec(kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
 
 Store::Transaction::~Transaction() {
   if (!done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -135,7 +155,7 @@ void Store::Transaction::Commit() {
 }
 
 std::optional<Store::Player> Store::FindPlayerByTokenHash(const std::string& tokenHash) {
-  Statement s(db_, "SELECT id, competition_id FROM players WHERE token_hash = ?1");
+  Statement s = Prepare("SELECT id, competition_id FROM players WHERE token_hash = ?1");
   s.Bind(1, tokenHash);
   if (!s.Step()) return std::nullopt;
   Player p;
@@ -145,59 +165,55 @@ std::optional<Store::Player> Store::FindPlayerByTokenHash(const std::string& tok
 }
 
 bool Store::PlayerExists(const std::string& id) {
-  Statement s(db_, "SELECT 1 FROM players WHERE id = ?1");
+  Statement s = Prepare("SELECT 1 FROM players WHERE id = ?1");
   s.Bind(1, id);
   return s.Step();
 }
 
 void Store::AddPlayer(const std::string& id, const std::string& tokenHash, Millis now) {
-  Statement s(db_, "INSERT INTO players(id, token_hash, registered_at) VALUES(?1, ?2, ?3)");
+  Statement s = Prepare("INSERT INTO players(id, token_hash, registered_at) VALUES(?1, ?2, ?3)");
   s.Bind(1, id).Bind(2, tokenHash).Bind(3, now).Run();
 }
 
 void Store::SetProfile(const std::string& id, const Profile& profile) {
-  Statement s(db_, "UPDATE players SET avatar = ?2, frame = ?3, name = ?4 WHERE id = ?1");
+  Statement s = Prepare("UPDATE players SET avatar = ?2, frame = ?3, name = ?4 WHERE id = ?1");
   s.Bind(1, id).Bind(2, profile.avatar).Bind(3, profile.frame).Bind(4, profile.name).Run();
 }
 
 void Store::SetPlayerCompetition(const std::string& id, long long competition) {
-  Statement s(db_, "UPDATE players SET competition_id = ?2 WHERE id = ?1");
+  Statement s = Prepare("UPDATE players SET competition_id = ?2 WHERE id = ?1");
   s.Bind(1, id).Bind(2, competition).Run();
 }
 
 std::optional<Store::Competition> Store::FindCompetition(long long id) {
-  Statement s(db_, "SELECT window_start, window_end, created_at, goal FROM competitions WHERE id = ?1");
+  Statement s = Prepare("SELECT window_start, window_end, created_at, goal FROM competitions WHERE id = ?1");
   s.Bind(1, id);
   if (!s.Step()) return std::nullopt;
   return Competition{id, s.Int(0), s.Int(1), s.Int(2), static_cast<int>(s.Int(3))};
 }
 
 long long Store::AddCompetition(const Competition& c) {
-  Statement s(db_,
-              "INSERT INTO competitions(window_start, window_end, created_at, goal) VALUES(?1, ?2, ?3, ?4)");
+  Statement s = Prepare("INSERT INTO competitions(window_start, window_end, created_at, goal) VALUES(?1, ?2, ?3, ?4)");
   s.Bind(1, c.windowStart).Bind(2, c.windowEnd).Bind(3, c.createdAt).Bind(4, c.goal).Run();
   return sqlite3_last_insert_rowid(db_);
 }
 
 void Store::AddPlayerEntrant(long long competition, int seat, const std::string& playerId, int progressAvatar,
                              Millis now) {
-  Statement s(db_,
-              "INSERT INTO entrants(competition_id, seat, player_id, progress_avatar, score, reached_at) "
+  Statement s = Prepare("INSERT INTO entrants(competition_id, seat, player_id, progress_avatar, score, reached_at) "
               "VALUES(?1, ?2, ?3, ?4, 0, ?5)");
   s.Bind(1, competition).Bind(2, seat).Bind(3, playerId).Bind(4, progressAvatar).Bind(5, now).Run();
 }
 
 void Store::AddOpponent(long long competition, int seat, const Opponent& o) {
-  Statement s(db_,
-              "INSERT INTO entrants(competition_id, seat, opponent_id, name, avatar, frame, progress_avatar, "
+  Statement s = Prepare("INSERT INTO entrants(competition_id, seat, opponent_id, name, avatar, frame, progress_avatar, "
               "reached_at, finish, seed) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
   s.Bind(1, competition).Bind(2, seat).Bind(3, o.id).Bind(4, o.name).Bind(5, o.avatar).Bind(6, o.frame);
   s.Bind(7, o.progressAvatar).Bind(8, o.start).Bind(9, o.finish).Bind(10, static_cast<long long>(o.seed)).Run();
 }
 
 std::vector<Store::EntrantRow> Store::Entrants(long long competition) {
-  Statement s(db_,
-              "SELECT e.seat, e.player_id IS NULL, COALESCE(e.player_id, e.opponent_id), "
+  Statement s = Prepare("SELECT e.seat, e.player_id IS NULL, COALESCE(e.player_id, e.opponent_id), "
               "COALESCE(p.avatar, e.avatar), COALESCE(p.frame, e.frame), COALESCE(p.name, e.name), "
               "e.progress_avatar, e.score, e.reached_at, COALESCE(e.finish, 0), COALESCE(e.seed, 0) "
               "FROM entrants e LEFT JOIN players p ON p.id = e.player_id "
@@ -221,8 +237,7 @@ std::vector<Store::EntrantRow> Store::Entrants(long long competition) {
 }
 
 bool Store::AddStep(long long competition, const std::string& playerId, int cap, Millis now) {
-  Statement s(db_,
-              "UPDATE entrants SET score = score + 1, reached_at = ?4 "
+  Statement s = Prepare("UPDATE entrants SET score = score + 1, reached_at = ?4 "
               "WHERE competition_id = ?1 AND player_id = ?2 AND score < ?3");
   s.Bind(1, competition).Bind(2, playerId).Bind(3, cap).Bind(4, now).Run();
   return sqlite3_changes(db_) > 0;

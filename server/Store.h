@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Opponents.h"
 #include "server/Rules.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace competition {
 
@@ -29,10 +31,11 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  // One write transaction; rolled back unless committed.
+  // One transaction; rolled back unless committed.
   class Transaction {
    public:
-    explicit Transaction(Store& store);
+    enum class Kind { Read, Write };
+    explicit Transaction(Store& store, Kind kind = Kind::Write);
     ~Transaction();
     void Commit();
 
@@ -82,7 +85,12 @@ class Store {
 
  private:
   void Exec(const char* sql);
+  void Close();
+  // Statements are prepared once and kept, by the address of their text.
+  class Statement;
+  Statement Prepare(const char* sql);
   sqlite3* db_ = nullptr;
+  std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
 
 }  // namespace competition

@@ -272,3 +272,25 @@ TEST_F(Https, TheLogNamesMethodAddressAndOutcomeButNeverHeadersOrQuery) {
 }
 
 }  // namespace
+
+namespace {
+
+Task<void> AwaitEnd(HttpClient& http, std::string url, HttpError* error) {
+  HttpResponse r = co_await http.Get(url);
+  *error = r.error;
+}
+
+TEST(HttpsShutdown, AnEngineThatStopsWithARequestInFlightEndsItsTask) {
+  LoopbackServer server;
+  FaultServer faults{server.certFile(), server.dir().File("server-key.pem")};
+  HttpError error = HttpError::None;
+  {
+    Engine engine;
+    HttpClient& http = engine.AddSystem<HttpClient>(engine.mainThread(), Trusting(server.certFile()));
+    AwaitEnd(http, faults.Url("/hang"), &error).Forget();
+    engine.RunFrames(3);
+  }
+  EXPECT_EQ(error, HttpError::Shutdown);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "board/AnalyticsApi.h"
 #include "board/GameBoard.h"
 #include "board/GameManagerApi.h"
+#include "board/GameScene.h"
 #include "board/LiveEventsApi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,11 @@ void ExitGamePopup::OnExitButtonPressed() {
   if (actionStarted) return;
   actionStarted = true;
   if (IAnalytics* analytics = IAnalytics::Get()) analytics->SendBackToMenu(IAnalytics::TCDuringGameplay);
+  // The level ends here, not once the curtain has closed over it: a winning turn still settling
+  // behind the curtain must not record half a win.
+  GameScene* scene = dynamic_cast<GameScene*>(parentScene.get());
+  if (!scene) scene = eng::Engine::Get().scenes().FindObjectOfType<GameScene>();
+  if (scene) scene->LeaveLevel();
   if (StateManager* states = StateManager::Instance.get())
     states->ChangeState("levels").Forget();
   else

@@ -242,7 +242,11 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   // 17-20
   for (IAfterLevelReset* m : index_.afterLevelReset) m->OnAfterLevelReset(this);
   FitCamera();
-  EnsureAMoveExists();
+  RelistPossibleSwaps();
+  if (!AMoveExists()) {
+    noMovesLeft_ = !RerollUntilAMoveExists(false);
+    RelistPossibleSwaps();
+  }
   transporterController = std::make_unique<Transporter>(*level);
   transporterController->UpdateTransporterSprites(this);
   // 21-22
@@ -273,17 +277,6 @@ void GameBoard::FitCamera() {
     cam->orthographicSize = std::max(fieldW, fieldH) * zoom * r * 0.45f;
   else
     cam->orthographicSize = fieldW * zoom * r * 0.4f;
-}
-
-void GameBoard::EnsureAMoveExists() {
-  for (int attempt = 0;; ++attempt) {
-    RelistPossibleSwaps();
-    const bool unblocked = std::any_of(possibleSwaps.begin(), possibleSwaps.end(),
-                                       [this](const Swap& s) { return !isSwapBlocked(s); });
-    std::vector<eng::GameObject*> bonuses;
-    if (unblocked || getHasPlayableColorBomb(bonuses) || getHasBonusMatch(bonuses) || attempt >= 1000) return;
-    RegenerateLevel();
-  }
 }
 
 // ---------------------------------------------------------------- cells

@@ -205,8 +205,16 @@ class GameBoard : public eng::Component {
   float getGravityFallSpeed();
   // The no-move check at the end of a turn: re-rolls (with a notice) until a move exists.
   void CheckExistenceOfPossibleSwaps();
-  // True when the last no-move check gave up after its re-rolls: the level cannot go on.
+  // True when the last no-move check (or the level set-up) gave up after its re-rolls: the level
+  // cannot go on.
   bool noMovesLeft() const { return noMovesLeft_; }
+  // The player has something to do: a listed swap that is not blocked, a colour bomb beside a
+  // candy, or two special pieces side by side.
+  bool AMoveExists() const;
+  // Re-rolls the plain candies until a move exists, at most kMaxRerolls times (the notice shows on
+  // the first re-roll when asked); false when the last re-roll left none.
+  bool RerollUntilAMoveExists(bool showNotice);
+  static constexpr int kMaxRerolls = 1000;
 
   // ---- matches
   eng::Task<bool> HandleMatches(bool isPlayerMatch, eng::CancellationToken token = {});
@@ -268,7 +276,8 @@ class GameBoard : public eng::Component {
  private:
   void PlacePiece(eng::GameObject* piece, int x, int y);
   void FitCamera();
-  void EnsureAMoveExists();
+  // The level ends as out of moves, as a turn end that finds no move ends it.
+  eng::Task<void> EndWithoutMoves();
   void ResetPools();
 
   eng::Task<void> SettlePass(float delay, eng::CancellationToken token);

@@ -309,29 +309,41 @@ bool GameBoard::CheckCollectables() {
 
 // ---------------------------------------------------------------- no move left
 
-void GameBoard::CheckExistenceOfPossibleSwaps() {
-  int i = 0;
+bool GameBoard::AMoveExists() const {
+  const bool unblocked =
+      std::any_of(possibleSwaps.begin(), possibleSwaps.end(), [this](const Swap& s) { return !isSwapBlocked(s); });
   std::vector<eng::GameObject*> bonuses;
-  for (;;) {
-    const bool unblocked = std::any_of(possibleSwaps.begin(), possibleSwaps.end(),
-                                       [this](const Swap& s) { return !isSwapBlocked(s); });
-    if (unblocked || getHasPlayableColorBomb(bonuses) || getHasBonusMatch(bonuses)) break;
-    if (i >= 1000) {
-      // No re-roll found a move: the level cannot go on, so it ends as out of moves.
-      eng::log::Warn("no move after {} re-rolls: the level ends", i);
-      noMovesLeft_ = true;
-      currentLimit = 0;
-      UpdateLimitText();
-      break;
-    }
-    if (i == 0)
+  return unblocked || getHasPlayableColorBomb(bonuses) || getHasBonusMatch(bonuses);
+}
+
+bool GameBoard::RerollUntilAMoveExists(bool showNotice) {
+  for (int i = 0;; ++i) {
+    if (AMoveExists()) return true;
+    if (i == kMaxRerolls) return false;
+    if (i == 0 && showNotice)
       if (GameScene* scene = gameScene.get()) scene->OpenPopupAsync<Popup>("Popups/RegenLevelPopup", true).Forget();
     RegenerateLevel();
     SwapLines ignored;
     possibleSwaps = DetectPossibleSwaps(ignored);
-    ++i;
+  }
+}
+
+void GameBoard::CheckExistenceOfPossibleSwaps() {
+  if (!RerollUntilAMoveExists(true)) {
+    // No re-roll found a move: the level cannot go on, so it ends as out of moves.
+    eng::log::Warn("no move after {} re-rolls: the level ends", kMaxRerolls);
+    noMovesLeft_ = true;
+    currentLimit = 0;
+    UpdateLimitText();
   }
   RelistPossibleSwaps();
+}
+
+eng::Task<void> GameBoard::EndWithoutMoves() {
+  eng::log::Warn("no move after {} re-rolls at set-up: the level ends", kMaxRerolls);
+  currentLimit = 0;
+  UpdateLimitText();
+  if (GameScene* scene = gameScene.get()) co_await scene->CheckEndGame(bonusRushCounter);
 }
 
 void GameBoard::PlaceEffect(ObjectPool* pool, eng::Vec3 position) {

@@ -6,6 +6,7 @@
 #include "board/AnalyticsApi.h"
 #include "board/GameBoard.h"
 #include "board/GameManagerApi.h"
+#include "board/GameScene.h"
 #include "board/TilePool.h"
 #include "board/Tile.h"
 #include "board/TutorialsApi.h"
@@ -82,6 +83,11 @@ eng::Task<void> GameBoard::StartGame() {
   }
   RelistPossibleSwaps();
   inputLocked = false;
+  // A board that the set-up could not give a move (and no bonus gave one) cannot be played.
+  if (noMovesLeft_) {
+    noMovesLeft_ = !AMoveExists();
+    if (noMovesLeft_) co_await EndWithoutMoves();
+  }
 }
 
 eng::Task<void> GameBoard::PlaceBonus(DailyBonusType bonusType) {

@@ -274,6 +274,14 @@ TEST_F(LevelRun, ConfirmingTheLeaveEndsTheLevelBeforeTheCurtainHasClosed) {
   EXPECT_EQ(Shown<WinPopup>(), nullptr);
 }
 
+TEST_F(LevelRun, ABoardThatTheReRollsLeaveWithoutAMoveEndsAsOutOfMovesWhenItStarts) {
+  StartLevel(1, AsciiLevel({"..."}));  // a single row of three can never hold a move
+  EXPECT_TRUE(board->noMovesLeft());
+  EXPECT_EQ(board->currentLimit, 0);
+  EXPECT_TRUE(scene->gameFinished);
+  EXPECT_TRUE(WaitFor([&] { return Shown<NoMovesOrTimePopup>() != nullptr; }));
+}
+
 TEST_F(LevelRun, ContinueResumesTheLevelWithTheConfiguredExtraMoves) {
   StartLevel(1, Level1());
   board->currentLimit = 0;

@@ -238,6 +238,8 @@ class GameBoard : public eng::Component {
   void DestroyCollectablesInternal(eng::GameObject* tile, bool didAnySpecialCandyExplode, eng::GameObject* explodedTile);
   bool isBombGemExploded() const;
   void UpdateGoalsAfterDestroy();
+  // Some level cell still has poisoned ice as its floor element.
+  bool AnyPoisonedIceLeft() const;
   void UpdateBonusRushCount(eng::GameObject* tile);
   // Returns a piece to its pool (destroys one that has no pool) and empties no cell.
   static void ReturnToPool(eng::GameObject* tile);

@@ -291,19 +291,22 @@ bool GameBoard::isBombGemExploded() const {
 }
 
 void GameBoard::UpdateGoalsAfterDestroy() {
-  bool chocolate = false, poison = false;
-  for (eng::GameObject* go : tiles) {
-    if (!go) continue;
-    if (go->GetComponent<Chocolate>()) chocolate = true;
-    const Tile* t = go->GetComponent<Tile>();
-    const LevelTile* cell = t ? LevelCell(t->x + t->y * width()) : nullptr;
-    if (cell && cell->elementType == ElementType::PoisonedIce) poison = true;
-  }
+  bool chocolate = false;
+  for (eng::GameObject* go : tiles)
+    if (go && go->GetComponent<Chocolate>()) chocolate = true;
   if (!chocolate) {
     gameState.destroyedAllChocolates = true;
     if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
   }
-  if (!poison) gameState.destroyedAllPoisonedIce = true;
+  if (!AnyPoisonedIceLeft()) gameState.destroyedAllPoisonedIce = true;
+}
+
+bool GameBoard::AnyPoisonedIceLeft() const {
+  // Decided by the floor, not by the pieces on it: an emptied cell keeps its ice.
+  if (!level) return false;
+  for (const auto& cell : level->tiles)
+    if (cell && cell->elementType == ElementType::PoisonedIce) return true;
+  return false;
 }
 
 void GameBoard::UpdateBonusRushCount(eng::GameObject* tile) {

@@ -111,14 +111,8 @@ bool GameBoard::ApplyGravityInternal() {
     }
   }
 
-  // No piece left on poisoned ice: the goal flag holds.
-  bool onPoison = false;
-  for (eng::GameObject* go : tiles) {
-    const Tile* t = go ? go->GetComponent<Tile>() : nullptr;
-    const LevelTile* cell = t ? LevelCell(t->x + t->y * w) : nullptr;
-    if (cell && cell->elementType == ElementType::PoisonedIce) onPoison = true;
-  }
-  if (!onPoison) {
+  // No poisoned ice left on the floor: the goal flag holds.
+  if (!AnyPoisonedIceLeft()) {
     gameState.destroyedAllPoisonedIce = true;
     if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
   }

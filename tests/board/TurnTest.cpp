@@ -368,6 +368,23 @@ TEST_F(Turn, ASpecialCandyReachedByAComboIsCountedAndScoredOnce) {
   for (int x = 0; x < 4; ++x) EXPECT_EQ(board->GetTile(x, 1), nullptr);
 }
 
+TEST_F(Turn, PoisonedIceCountsAsDestroyedOnlyWhenNoCellHasItLeft) {
+  std::string json = AsciiLevel({"RBGY", "GYRB", "BRYG"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
+  const size_t at = json.find("\"type\":\"RedCandy\"");  // the first cell
+  json.insert(at, "\"elementType\":\"PoisonedIce\",");
+  Load(json);
+  // The piece on the ice goes, the ice stays: the goal is not met by an empty cell.
+  GameBoard::ReturnToPool(board->GetTile(0, 0));
+  board->SetTile(nullptr, 0, 0);
+  board->UpdateGoalsAfterDestroy();
+  board->autoCombinationStep = 1;
+  board->ApplyGravityInternal();
+  EXPECT_FALSE(board->gameState.destroyedAllPoisonedIce);
+  board->LevelCell(0)->elementType = ElementType::None;  // the ice breaks
+  board->UpdateGoalsAfterDestroy();
+  EXPECT_TRUE(board->gameState.destroyedAllPoisonedIce);
+}
+
 TEST_F(Turn, ARemovedPieceDoesNotFireItsAreaAgainOverTheNewPieceInItsCell) {
   Load(AsciiLevel({"RRGR", "BOYP", "YPBO"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\",\"Orange\",\"Purple\""));
   eng::GameObject* candy = board->GetTile(0, 0);

@@ -51,8 +51,25 @@ void BombGem::ActivateHelpersAnimations() {
 
 eng::Task<void> BombGem::Jump(eng::CancellationToken token) {
   if (token.IsCancellationRequested()) co_return;
-  const float y0 = transform()->localPosition().y;
-  eng::LocalMoveYTo(transform(), y0 + jumpHeight, jumpTime).SetLoops(2, eng::LoopType::Yoyo);
+  // The jump is a height over wherever the piece is meant to stand: a fall (or the conveyor)
+  // that moves it meanwhile moves the ground under the jump, and the piece lands on its cell.
+  struct Lift {
+    float offset = 0;   // the height added at the last step
+    float written = 0;  // the y written then; anything else means the piece was moved since
+  };
+  auto lift = std::make_shared<Lift>();
+  eng::Transform* t = transform();
+  lift->written = t->localPosition().y;
+  eng::TweenValue(0.f, jumpHeight, jumpTime, [t, lift](float offset) {
+    eng::Vec3 p = t->localPosition();
+    const float ground = p.y == lift->written ? p.y - lift->offset : p.y;
+    p.y = ground + offset;
+    t->SetLocalPosition(p);
+    lift->offset = offset;
+    lift->written = p.y;
+  })
+      .SetLoops(2, eng::LoopType::Yoyo)
+      .SetTarget(this);
   const int ms = static_cast<int>(std::floor(jumpTime * 1000 * 2)) + 50;
   co_await eng::WaitSeconds(ms / 1000.0, token);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "board/BombGem.h"
 #include "board/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -245,6 +246,34 @@ TEST_F(Turn, PiecesFallPastHolesStopAtBlockersAndKnowTheirRowAtOnce) {
   engine.RunSeconds(1);
   EXPECT_EQ(a0->transform()->position(), board->tilePositions[6]);
 }
+
+// The bomb gem's warning jump while it falls one row, the jump begun before the fall or after it.
+class BombJump : public Turn, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BombJump, TheBombLandsOnItsCell) {
+  const bool jumpFirst = GetParam();
+  Load(AsciiLevel({"RRGRg", "BYBY_"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\""));
+  BombGem* bomb = PieceAt<BombGem>(4, 0);
+  ASSERT_NE(bomb, nullptr);
+  auto jump = [&] {
+    bomb->_timerValue = 3;
+    bomb->ActivateHelpersAnimations();  // one jump up and down
+  };
+  board->autoCombinationStep = 1;
+  if (jumpFirst) jump();
+  engine.RunSeconds(0.1);
+  board->ApplyGravityInternal();
+  engine.RunSeconds(0.1);
+  if (!jumpFirst) jump();
+  engine.RunSeconds(2);
+  EXPECT_EQ(board->GetTile(4, 1), bomb->gameObject());
+  const eng::Vec3 at = bomb->transform()->position();
+  EXPECT_NEAR(at.x, board->tilePositions[9].x, 1e-5f);
+  EXPECT_NEAR(at.y, board->tilePositions[9].y, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, BombJump, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "JumpThenFall" : "FallThenJump"; });
 
 TEST_F(Turn, CascadesFallQuickerDownToAQuarterSecond) {
   Load(AsciiLevel({"...", "..."}));

@@ -116,10 +116,11 @@ void GameBoard::ExplodeTileViaBooster(eng::GameObject* tile) {
       Tile* t = e->GetComponent<Tile>();
       const bool block = e->GetComponent<SpecialBlock>() != nullptr;
       if (d) {
-        t->ShowExplosionFx(fxPool.get());
+        // A block is shown, counted and scored by its own hit procedure below; doing it here as
+        // well would show and score it twice.
+        if (!block) t->ShowExplosionFx(fxPool.get());
         UpdateBonusRushCount(e);
         if (e->GetComponent<Candy>()) t->UpdateGameState(&gameState);
-        // A block is scored by its own hit procedure below; adding it here would score it twice.
         if (!block) points += TileScore(e);
       }
       DestroyElements(i, false);

@@ -224,6 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+TEST_F(Boosters, ABlockTakenByABoosterShowsOneDestructionEffect) {
+  board->ReplaceMechanic(19, std::make_unique<OneHitChocolate>());
+  Load(Rows{"BGBGY", "GBYBG", "BYxYB", "YGBGY", "GBYBG"});
+  ObjectPool* effects = fxPool->GetSpecialBlockExplosion(SpecialBlockType::Chocolate);
+  ASSERT_NE(effects, nullptr);
+  const int before = InUse(effects);
+  Arm(BoosterType::Lollipop);
+  Tap(2, 2);
+  EXPECT_EQ(InUse(effects), before + 1);
+}
+
 TEST_F(Boosters, TheCrossShowsBothProjectilesAndCountsTheChosenPieceOnce) {
   Load(kPlain);
   Arm(BoosterType::Cross);

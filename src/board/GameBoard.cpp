@@ -44,13 +44,17 @@ GameBoard::GameBoard()
       tShapedMatchDetector(std::make_unique<TshapedMatchDetector>()),
       lShapedMatchDetector(std::make_unique<LshapedMatchDetector>()),
       GameMechanics(CreateGameMechanics()) {
-  for (BoosterType b : {BoosterType::Bomb, BoosterType::ColorBomb, BoosterType::Lollipop, BoosterType::Switch,
-                        BoosterType::Cross})
-    boosterUsing[b] = 0;
+  ClearBoosterUses();
   BuildMechanicIndex();
 }
 
 GameBoard::~GameBoard() = default;
+
+void GameBoard::ClearBoosterUses() {
+  for (BoosterType b : {BoosterType::Bomb, BoosterType::ColorBomb, BoosterType::Lollipop, BoosterType::Switch,
+                        BoosterType::Cross})
+    boosterUsing[b] = 0;
+}
 
 void GameBoard::BuildMechanicIndex() {
   index_ = MechanicIndex{};
@@ -146,6 +150,8 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   FillEligibleCollectables();
   remainedMoves = 0;
   consecutiveCascades = 0;
+  // The level's result reports the boosters used in this level only.
+  ClearBoosterUses();
   inputLocked = false;
   currentlyAwarding = false;
   currentLimit = level->limit;

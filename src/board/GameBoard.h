@@ -277,6 +277,7 @@ class GameBoard : public eng::Component {
 
  private:
   void PlacePiece(eng::GameObject* piece, int x, int y);
+  void ClearBoosterUses();
   void FitCamera();
   // The level ends as out of moves, as a turn end that finds no move ends it.
   eng::Task<void> EndWithoutMoves();

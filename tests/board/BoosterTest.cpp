@@ -235,6 +235,17 @@ TEST_F(Boosters, ABlockTakenByABoosterShowsOneDestructionEffect) {
   EXPECT_EQ(InUse(effects), before + 1);
 }
 
+TEST_F(Boosters, TheUsesReportedWithALevelAreThatLevelsOwn) {
+  Load(kPlain);
+  Arm(BoosterType::Lollipop);
+  Tap(2, 2);
+  ASSERT_TRUE(RunUntilStill());
+  ASSERT_EQ(board->boosterUsing[BoosterType::Lollipop], 1);
+  Load(kPlain);  // the next level (or a replay)
+  EXPECT_EQ(board->boosterUsing.size(), 5u);
+  for (const auto& [type, uses] : board->boosterUsing) EXPECT_EQ(uses, 0) << eng::NameOf(type);
+}
+
 TEST_F(Boosters, TheCrossShowsBothProjectilesAndCountsTheChosenPieceOnce) {
   Load(kPlain);
   Arm(BoosterType::Cross);

@@ -21,12 +21,6 @@ bool InCells(const std::vector<GameObject*>& cells, int idx) {
   return idx >= 0 && idx < static_cast<int>(cells.size());
 }
 
-void EmptyCellIfHolding(GameBoard* board, const GameObject* object) {
-  if (!object) return;
-  for (GameObject*& cell : board->tiles)
-    if (cell == object) cell = nullptr;
-}
-
 void AddScore(GameBoard* board, int points) {
   if (points != 0) board->UpdateScore(points);
 }
@@ -155,7 +149,6 @@ void ApplyBlockHit(GameBoard* board, SpecialBlock* block) {
   // A kind without an explosion effect (the 2x2 kinds, Unbreakable, ...) just shows none.
   if (FxPool* fx = board->fxPool.get())
     PlaceEffect(fx->GetSpecialBlockExplosion(block->type), block->transform()->position());
-  EmptyCellIfHolding(board, object);
   ReturnToOwnPool(object);
 }
 
@@ -167,7 +160,6 @@ void ApplyCollectableHit(GameBoard* board, Collectable* piece) {
   if (FxPool* fx = board->fxPool.get())
     PlaceEffect(fx->GetCollectableExplosionPool(piece->type), piece->transform()->position());
   piece->Explode();
-  EmptyCellIfHolding(board, object);
   ReturnToOwnPool(object);
 }
 

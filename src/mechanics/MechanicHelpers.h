@@ -45,11 +45,11 @@ void PlayMechanicSound(std::string_view soundName);
 ObjectPool* ElementPool(const TilePool& pools, ElementType type);
 
 // Counts the block (GameState.AddSpecialBlock), adds its points, shows the explosion effect of its
-// type when the type has one, and gives the object back to its pool. A board cell that still holds
-// the block is emptied, so no cell keeps naming an object that is back in its pool.
+// type when the type has one, and gives the object back to its pool. The board cell is left as it
+// is: the hit's layer sequence puts the next layer there or empties it.
 void ApplyBlockHit(GameBoard* board, SpecialBlock* block);
 // Counts the collectable (GameState.AddCollectable), adds its points, shows the collectable effect
-// of its type, runs its Explode and gives it back to its pool; as above for its cell.
+// of its type, runs its Explode and gives it back to its pool; the cell is left as for a block.
 void ApplyCollectableHit(GameBoard* board, Collectable* piece);
 // Gives the element object of cell idx back to its pool (its slot is emptied), counts the hit type
 // (GameState.AddElement), adds its element score and shows its effect at the cell. The hit type is

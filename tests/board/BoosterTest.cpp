@@ -57,8 +57,9 @@ class RecordingAnalytics final : public IAnalytics {
 class OneHitChocolate final : public GameMechanicBase, public ISpecialBlockGameMechanic {
  public:
   OneHitChocolate() : GameMechanicBase("OneHitChocolate", MechanicClaims::Blocks({SpecialBlockType::Chocolate})) {}
-  void DestroyBlock(Tile* tile, int, GameBoard* board, eng::GameObject*, bool) override {
+  void DestroyBlock(Tile* tile, int idx, GameBoard* board, eng::GameObject*, bool) override {
     ApplyBlockHit(board, static_cast<SpecialBlock*>(tile));
+    board->tiles[static_cast<size_t>(idx)] = nullptr;
   }
 };
 

@@ -158,7 +158,7 @@ TEST_F(MechanicHelpersTest, BlockHitCountsScoresShowsItsEffectAndPoolsTheBlock) 
   EXPECT_EQ(board->gameState.score, score + kBlock);
   EXPECT_EQ(EffectsAt(fxPool->GetSpecialBlockExplosion(SpecialBlockType::Marshmallow3), at), 1);
   EXPECT_TRUE(Idle(object, tilePool->marshmallow3Pool));
-  EXPECT_EQ(board->tiles[1], nullptr) << "no cell keeps a pooled block";
+  EXPECT_EQ(board->tiles[1], object) << "the cell is left to the hit's layer sequence";
 }
 
 // An unbreakable block has no explosion effect: the hit shows none instead of failing.
@@ -189,7 +189,7 @@ TEST_F(MechanicHelpersTest, CollectableHitCountsScoresShowsItsEffectAndPoolsTheP
   EXPECT_EQ(board->gameState.score, score + kCollectable);
   EXPECT_EQ(EffectsAt(fxPool->GetCollectableExplosionPool(CollectableType::Ball), at), 1);
   EXPECT_TRUE(Idle(object, tilePool->ballPool));
-  EXPECT_EQ(board->tiles[2], nullptr);
+  EXPECT_EQ(board->tiles[2], object);
 }
 
 TEST_F(MechanicHelpersTest, ElementHitPoolsTheElementCountsAndScoresTheHitType) {

@@ -371,6 +371,34 @@ TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
   EXPECT_EQ(board->GetTile(1, 0), first);  // no step without moves left
 }
 
+TEST_F(Turn, TheConveyorsClosingStepShrinksJumpsAndGrowsBackToFullSize) {
+  std::string json = AsciiLevel({"RBGY", "YRBG", "GYRB", "BBYB"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
+  for (const char* type : {"RedCandy", "BlueCandy", "GreenCandy"}) {
+    const std::string from = std::string("\"type\":\"") + type + "\"}";
+    json.replace(json.find(from), from.size(), std::string("\"type\":\"") + type + "\",\"elementType\":\"TransporterClockwise\"}");
+  }
+  Load(json);
+  // The loop's last cell (2, 0) does not touch its first (0, 0): that piece makes the closing step.
+  eng::GameObject* last = board->GetTile(2, 0);
+  eng::Transform* t = last->transform();
+  const Tile* piece = last->GetComponent<Tile>();
+  eng::Task<bool> step = board->transporterController->UpdateTransporter(board);
+  engine.RunSeconds(0.06);  // shrinking where it stood
+  EXPECT_EQ(t->position(), board->tilePositions[2]);
+  EXPECT_LT(t->localScale().x, 1.f);
+  EXPECT_GT(t->localScale().x, 0.f);
+  // It jumps to the first cell only once it has shrunk to nothing, and grows back there.
+  ASSERT_TRUE(engine.RunUntil([&] { return t->position() == board->tilePositions[0]; }, 30));
+  EXPECT_LT(t->localScale().x, 0.1f);
+  EXPECT_EQ(piece->x, 2);  // its cell follows on arrival
+  ASSERT_TRUE(engine.RunUntil([&] { return step.IsCompleted(); }, 60));
+  EXPECT_TRUE(step.GetResult());
+  EXPECT_EQ(t->localScale(), eng::Vec3::One());
+  EXPECT_EQ(t->position(), board->tilePositions[0]);
+  EXPECT_EQ(piece->x, 0);
+  EXPECT_EQ(piece->y, 0);
+}
+
 TEST_F(Turn, AfterATurnWithoutAnyPossibleMoveTheLevelEndsAsOutOfMoves) {
   Load(AsciiLevel({"..."}));  // a single row of three can never hold a move
   board->currentLimit = 5;

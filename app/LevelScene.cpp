@@ -14,7 +14,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,13 +23,14 @@
 #include "framework/FrameworkAnimations.h"
 #include "framework/StateManager.h"
 #include "framework/UiBuilder.h"
+#include "game/StoredKeys.h"
 #include "tutorials/TutorialManager.h"
 
 namespace {
 
 const eng::Color kTitle = eng::Color::Rgb(255, 236, 170);
 
-int NextLevel() { return std::max(1, eng::Prefs().GetInt("next_level")); }
+int NextLevel() { return StoredKeys::NextLevel(); }
 
 // The map state until the level map exists: the next level to play and a button to play it.
 class MapScene : public BaseScene {

@@ -4,7 +4,6 @@
 #include "board/GameConfiguration.h"
 #include "board/GameManagerApi.h"
 #include "board/Level.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/LayoutGroup.h"
 
 void BoosterBar::SetData(const Level&) {
@@ -21,13 +20,13 @@ void BoosterBar::SetData(const Level&) {
       shown = it == starts.end() || it->second <= selected;
     }
     b->gameObject()->SetActive(shown);
-    if (shown) b->UpdateAmount(eng::Prefs().GetInt(BuyBoosterButton::CountKey(t)));
+    if (shown) b->UpdateAmount(BuyBoosterButton::HeldCount(t));
   }
 }
 
 void BoosterBar::UpdateAmount() {
   for (auto& ref : buttons)
-    if (BuyBoosterButton* b = ref.get()) b->UpdateAmount(eng::Prefs().GetInt(BuyBoosterButton::CountKey(b->boosterType)));
+    if (BuyBoosterButton* b = ref.get()) b->UpdateAmount(BuyBoosterButton::HeldCount(b->boosterType));
 }
 
 BoosterBar* BoosterBar::Build(eng::GameObject* bar, GameScene* scene) {

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "board/GameBoard.h"
+#include "board/GameManagerApi.h"
 #include "board/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
 #include "framework/AnimatedButton.h"
 #include "framework/UiBuilder.h"
@@ -26,15 +26,16 @@ const char* IconOf(BoosterType type) {
 
 }  // namespace
 
-std::string BuyBoosterButton::CountKey(BoosterType type) {
-  return "num_boosters_" + std::to_string(static_cast<int>(type));
+int BuyBoosterButton::HeldCount(BoosterType type) {
+  IGameManager* gm = IGameManager::Get();
+  return gm ? gm->GetBoosterCount(type) : 0;
 }
 
 void BuyBoosterButton::OnButtonPressed() {
   GameScene* scene = gameScene.get();
   if (!scene) return;
   if (GameBoard* board = scene->gameBoard.get(); board && board->currentlyAwarding) return;
-  if (eng::Prefs().GetInt(CountKey(boosterType), 0) > 0) {
+  if (HeldCount(boosterType) > 0) {
     scene->EnableBoosterMode(this);
     return;
   }
@@ -91,6 +92,6 @@ BuyBoosterButton* BuyBoosterButton::Create(eng::GameObject* parent, BoosterType 
   button->onClick.AddListener([ref] {
     if (ref) ref->OnButtonPressed();
   });
-  b->UpdateAmount(eng::Prefs().GetInt(CountKey(type), 0));
+  b->UpdateAmount(HeldCount(type));
   return b;
 }

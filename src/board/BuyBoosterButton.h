@@ -36,11 +36,11 @@ class BuyBoosterButton : public eng::Component {
   eng::Ref<eng::Text> amountText;
   eng::Ref<eng::ParticleSystem> particles;
 
-  // The stored key of a booster's count: "num_boosters_" and the type's number.
-  static std::string CountKey(BoosterType type);
+  // The boosters of this kind the player holds (the game manager's count; 0 without one).
+  static int HeldCount(BoosterType type);
 
   // The tap: ignored while the board awards the end-of-level bonus; arms the booster while the
-  // stored count is above 0, else opens the purchase popup for this button.
+  // player holds one, else opens the purchase popup for this button.
   void OnButtonPressed();
   // 0 shows the "more" sign instead of the count.
   void UpdateAmount(int amount);

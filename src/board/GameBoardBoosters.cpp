@@ -9,12 +9,12 @@
 #include "board/Booster.h"
 #include "board/BuyBoosterButton.h"
 #include "board/GameBoard.h"
+#include "board/GameManagerApi.h"
 #include "board/GameScene.h"
 #include "board/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "framework/SoundManager.h"
 
@@ -50,10 +50,12 @@ void LeaveBoosterMode(GameBoard& board) {
 }
 
 void Spend(GameBoard& board, BoosterType type, BuyBoosterButton* button) {
-  const std::string key = BuyBoosterButton::CountKey(type);
-  const int n = std::max(0, eng::Prefs().GetInt(key, 0) - 1);
-  eng::Prefs().SetInt(key, n);
-  eng::Prefs().Save();
+  IGameManager* gm = IGameManager::Get();
+  const int n = std::max(0, BuyBoosterButton::HeldCount(type) - 1);
+  if (gm) {
+    gm->SetBoosterCount(type, n);
+    gm->SaveSettings();
+  }
   ++board.boosterUsing[type];
   if (IAnalytics* a = IAnalytics::Get()) a->ItemSpent(SpentItem(type), 1, IAnalytics::TCDuringGameplay);
   if (button) button->UpdateAmount(n);

@@ -19,17 +19,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ObjectPool.h"
 
 namespace {
-std::string Key(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
-
+// The furthest level open to play; 1 when the game manager keeps no progress.
 int StoredNextLevel() {
-  const int next = eng::Prefs().GetInt("next_level");
-  return next == 0 ? 1 : next;
+  IGameManager* gm = IGameManager::Get();
+  return gm ? gm->NextLevel() : 1;
 }
 }  // namespace
 
@@ -139,7 +137,6 @@ eng::Task<void> GameScene::CheckEndGame(int bonusRushCount) {
   if (allDone) {
     EndGame();
     IGameManager* gm = IGameManager::Get();
-    eng::Settings& prefs = eng::Prefs();
     const int next = StoredNextLevel();
     if (next == level->id) {
       if (gm) gm->UpdateWinStreakStep(false);
@@ -147,10 +144,12 @@ eng::Task<void> GameScene::CheckEndGame(int bonusRushCount) {
         eng::log::Info("Send UpdateCompetitionProgress Request");
         events->SendCompetitionProgress(DestroyToken());
       }
-      prefs.SetInt("next_level", level->id + 1);
-      prefs.SetInt("last_played_level", level->id + 1);
-      prefs.Save();
-      if (gm) gm->SetUnlockedNextLevel(true);
+      if (gm) {
+        gm->SetNextLevel(level->id + 1);
+        gm->SetLastPlayedLevel(level->id + 1);
+        gm->SaveSettings();
+        gm->SetUnlockedNextLevel(true);
+      }
     } else {
       if (gm) {
         if (gm->IsStarsLeagueAvailable())
@@ -191,7 +190,6 @@ eng::Task<void> GameScene::OpenWinPopup() {
   GameBoard* board = gameBoard.get();
   IGameManager* gm = IGameManager::Get();
   if (!board) co_return;
-  const int next = StoredNextLevel();
   ILiveEvents* events = ILiveEvents::Get();
   bool rush = false;
   if (events) {
@@ -199,9 +197,8 @@ eng::Task<void> GameScene::OpenWinPopup() {
     rush = events->IsBonusRushActive() && !events->EarnedEnoughForNextStep() && events->EarnedProgress() > 0;
   }
   const GameConfiguration& config = gm ? gm->gameConfig() : *board->gameConfig;
-  eng::Settings& prefs = eng::Prefs();
-  const bool box = next >= config.moneyBoxStartLevel && !prefs.HasKey("moneybox_bought") &&
-                   prefs.GetInt("moneybox_coins_count") < config.moneyBoxMaxCount && gm && gm->unlockedNextLevel();
+  const bool box = gm && gm->IsMoneboxAvailable() && gm->MoneyBoxCoins() < config.moneyBoxMaxCount &&
+                   gm->unlockedNextLevel();
   if (box || rush) {
     IMoneyboxRewardPopup* money = co_await OpenPopupAsync<IMoneyboxRewardPopup>("Popups/MoneyboxRewardPopup", true);
     if (!self) co_return;
@@ -219,34 +216,36 @@ eng::Task<void> GameScene::OpenWinPopupInternal() {
   const int run = runNumber_;
   IWinPopup* popup = co_await OpenPopupAsync<IWinPopup>("Popups/WinPopup", true);
   if (!self || run != runNumber_) co_return;  // the level was left meanwhile: nothing to record
-  eng::Settings& prefs = eng::Prefs();
   IGameManager* gm = IGameManager::Get();
   IAnalytics* analytics = IAnalytics::Get();
   const int id = level->id;
-  const std::string starsKey = Key("level_stars_", id);
-  const int old = prefs.GetInt(starsKey);
+  const int old = gm ? gm->LevelStars(id) : 0;
+  auto storeStars = [gm, id](int n) {
+    if (gm) gm->SetLevelStars(id, n);
+  };
   const int score = board->gameState.score;
   int stars = 1;
   if (score >= level->score3) {
     stars = 3;
-    prefs.SetInt(starsKey, 3);
+    storeStars(3);
   } else if (score >= level->score2) {
     stars = 2;
-    if (old <= 2) prefs.SetInt(starsKey, 2);
+    if (old <= 2) storeStars(2);
   } else if (score < level->score1) {
     stars = 0;
   } else if (old <= 1) {
-    prefs.SetInt(starsKey, 1);
+    storeStars(1);
   }
   if (stars < 3 && gm && gm->IsStarsLeagueAvailable() && analytics) analytics->StarsLeagueNonThreeStarsLevelScore(score);
   if (popup) popup->SetStars(stars);
-  const int stored = prefs.GetInt(starsKey);
+  const int stored = gm ? gm->LevelStars(id) : 0;
   if (ILiveEvents* events = ILiveEvents::Get(); events && events->IsSeasonStarted())
     events->SetSeasonProgress(events->SeasonProgress() + stored - old);
   if (popup) popup->SetLevel(id);
-  const std::string scoreKey = Key("level_score_", id);
-  if (prefs.GetInt(scoreKey) < score) prefs.SetInt(scoreKey, score);
-  prefs.Save();
+  if (gm) {
+    if (gm->LevelScore(id) < score) gm->SetLevelScore(id, score);
+    gm->SaveSettings();
+  }
   if (analytics) {
     analytics->IncLevelAttempts();
     analytics->LevelPassed(board->remainedMoves, stored, board->boosterUsing);

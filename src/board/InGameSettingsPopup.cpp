@@ -9,10 +9,9 @@
 
 namespace {
 
-void ShowSwitch(AnimatedButton* button, const char* setting) {
+void ShowSwitch(AnimatedButton* button, bool on) {
   if (!button) return;
-  if (auto* swapper = button->gameObject()->GetComponent<SpriteSwapper>())
-    swapper->SetEnabled(eng::Prefs().GetInt(setting) == 1);
+  if (auto* swapper = button->gameObject()->GetComponent<SpriteSwapper>()) swapper->SetEnabled(on);
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ void InGameSettingsPopup::Start() {
 }
 
 void InGameSettingsPopup::UpdateButtons() {
-  ShowSwitch(soundButton.get(), "sound_enabled");
-  ShowSwitch(musicButton.get(), "music_enabled");
+  ShowSwitch(soundButton.get(), SoundManager::IsSoundEnabled());
+  ShowSwitch(musicButton.get(), SoundManager::IsMusicEnabled());
 }
 
 void InGameSettingsPopup::OnSoundButtonPressed() {

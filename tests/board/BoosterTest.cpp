@@ -18,6 +18,8 @@
 #include "framework/ObjectPool.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
+#include "game/StoredKeys.h"
+#include "game/ZiraziRoravManager.h"
 #include "mechanics/GameMechanicBase.h"
 #include "mechanics/MechanicHelpers.h"
 
@@ -76,14 +78,16 @@ class ProtectedChocolate final : public GameMechanicBase,
 
 int InUse(ObjectPool* pool) { return pool ? pool->CopyCount() - static_cast<int>(pool->instances.size()) : 0; }
 
-int Count(BoosterType t) { return eng::Prefs().GetInt(BuyBoosterButton::CountKey(t), 0); }
-void SetCount(BoosterType t, int n) { eng::Prefs().SetInt(BuyBoosterButton::CountKey(t), n); }
+int Count(BoosterType t) { return StoredKeys::Boosters(t); }
+void SetCount(BoosterType t, int n) { StoredKeys::SetBoosters(t, n); }
 
 class Boosters : public test::BoardFixture {
  protected:
   Boosters() {
     eng::Prefs().Open(":memory:");
     TranslatedText::ForceLanguage(TranslatedText::Language::English);
+    // The held boosters are the game manager's counts.
+    eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
     IAnalytics::Register(&analytics);
     canvas = ui::Canvas("GameUICanvas");
     scene = eng::GameObject::Create("Scene")->AddComponent<QuietScene>();

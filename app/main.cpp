@@ -9,7 +9,7 @@
 #include "GameOptions.h"
 #include "AutoPlayer.h"
 #include "InputScript.h"
-#include "LevelScene.h"
+#include "flow/LevelScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

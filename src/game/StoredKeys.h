@@ -7,7 +7,7 @@
 // A missing integer reads as 0 unless the accessor says otherwise. Writes are not saved: Save()
 // flushes them where an operation must survive a killed process.
 
-#include "board/Enums.h"
+#include "board/model/Enums.h"
 
 namespace StoredKeys {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <chrono>
 
-#include "board/Enums.h"
-#include "board/GameConfiguration.h"
-#include "board/GameManagerApi.h"
+#include "board/model/Enums.h"
+#include "board/model/GameConfiguration.h"
+#include "board/api/GameManagerApi.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "board/GameBoard.h"
-#include "board/Level.h"
-#include "board/Tile.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/Level.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/tasks/Waits.h"

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/AnalyticsApi.h"
-#include "board/BoardPopups.h"
-#include "board/BuyBoosterButton.h"
-#include "board/GameScene.h"
+#include "board/api/AnalyticsApi.h"
+#include "board/popups/BoardPopups.h"
+#include "board/hud/BuyBoosterButton.h"
+#include "board/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +21,7 @@
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
 #include "mechanics/GameMechanicBase.h"
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <typeinfo>
 
 #include "BoardFixture.h"
-#include "board/BombGem.h"
-#include "board/Combo.h"
-#include "board/GameScene.h"
+#include "board/turn/BombGem.h"
+#include "board/turn/Combo.h"
+#include "board/scene/GameScene.h"
 #include "framework/ObjectPool.h"
 #include "mechanics/GameMechanicBase.h"
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "board/AnalyticsApi.h"
-#include "board/ExitGamePopup.h"
-#include "board/GameBoard.h"
-#include "board/GameConfiguration.h"
-#include "board/GameManagerApi.h"
-#include "board/HudBuilder.h"
-#include "board/InGameSettingsPopup.h"
-#include "board/LiveEventsApi.h"
+#include "board/api/AnalyticsApi.h"
+#include "board/popups/ExitGamePopup.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/GameConfiguration.h"
+#include "board/api/GameManagerApi.h"
+#include "board/hud/HudBuilder.h"
+#include "board/popups/InGameSettingsPopup.h"
+#include "board/api/LiveEventsApi.h"
 #include "engine/audio/ClipCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"

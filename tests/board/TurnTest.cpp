@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/BombGem.h"
-#include "board/GameScene.h"
+#include "board/turn/BombGem.h"
+#include "board/scene/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "mechanics/Transporter.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../board/BoardFixture.h"
-#include "board/BoardPopups.h"
-#include "board/BombGem.h"
-#include "board/ExitGamePopup.h"
-#include "board/GameScene.h"
-#include "board/HudBuilder.h"
+#include "board/popups/BoardPopups.h"
+#include "board/turn/BombGem.h"
+#include "board/popups/ExitGamePopup.h"
+#include "board/scene/GameScene.h"
+#include "board/hud/HudBuilder.h"
 #include "engine/storage/Settings.h"
 #include "flow/LevelPopups.h"
 #include "engine/render/Camera.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "board/BuyBoosterButton.h"
+#include "board/hud/BuyBoosterButton.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelPopups.h"

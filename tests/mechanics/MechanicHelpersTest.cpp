@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "board/BombGem.h"
-#include "board/FxPool.h"
-#include "board/GameBoard.h"
-#include "board/GameConfiguration.h"
-#include "board/Level.h"
-#include "board/Tile.h"
-#include "board/TilePool.h"
+#include "board/turn/BombGem.h"
+#include "board/look/FxPool.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/GameConfiguration.h"
+#include "board/model/Level.h"
+#include "board/turn/Tile.h"
+#include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,7 +23,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/PooledObject.h"
 #include "mechanics/HoneyGameMechanic.h"
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 using eng::GameObject;
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "board/GameBoard.h"
-#include "board/GameScene.h"
-#include "board/Goal.h"
-#include "board/Tile.h"
+#include "board/turn/GameBoard.h"
+#include "board/scene/GameScene.h"
+#include "board/model/Goal.h"
+#include "board/turn/Tile.h"
 #include "flow/LevelPopups.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -9,7 +9,7 @@
 #include "GameOptions.h"
 #include "AutoPlayer.h"
 #include "InputScript.h"
-#include "LevelScene.h"
+#include "flow/LevelScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,6 +25,7 @@
 #include "framework/BackgroundMusic.h"
 #include "framework/SoundManager.h"
 #include "game/LumoraAnalytics.h"
+#include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
 
 #include <filesystem>
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   BuildPersistentObjects(options.level);
   // The level to open: the one asked for, else the stored next level (level 1 on a first run).
   if (ZiraziRoravManager* gm = ZiraziRoravManager::instance.get())
-    gm->SetLastSelectedLevel(options.level ? *options.level : std::max(1, settings.GetInt("next_level")));
+    gm->SetLastSelectedLevel(options.level ? *options.level : StoredKeys::NextLevel());
   settings.Save();
 
   if (!options.inputScript.empty()) {

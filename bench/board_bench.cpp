@@ -7,11 +7,11 @@
 #include <string>
 
 #include "BenchLevels.h"
-#include "board/FxPool.h"
-#include "board/GameBoard.h"
-#include "board/Level.h"
-#include "board/TilePool.h"
-#include "board/Tile.h"
+#include "board/look/FxPool.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/Level.h"
+#include "board/look/TilePool.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"

@@ -1,21 +1,22 @@
 #include "flow/LevelPopups.h"
 
-#include "board/GameBoard.h"
-#include "board/GameManagerApi.h"
-#include "board/GameScene.h"
-#include "board/GoalUiElement.h"
-#include "board/HudBuilder.h"
-#include "board/Level.h"
+#include "board/turn/GameBoard.h"
+#include "board/api/GameManagerApi.h"
+#include "board/scene/GameScene.h"
+#include "board/hud/GoalUiElement.h"
+#include "board/hud/HudBuilder.h"
+#include "board/model/Level.h"
 #include "engine/core/Engine.h"
 #include "engine/json/EnumNames.h"
 #include "engine/render/Animator.h"
-#include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/UiBuilder.h"
+#include "game/CoinsSystem.h"
+#include "game/StoredKeys.h"
 
 namespace {
 
@@ -160,14 +161,11 @@ void NoMovesOrTimePopup::OnGiveUpPressed() {
 eng::Task<void> MoneyboxRewardPopup::ShowEarningAnimations(int coinsCount) {
   eng::Ref<MoneyboxRewardPopup> self(this);
   IGameManager* gm = IGameManager::Get();
-  eng::Settings& prefs = eng::Prefs();
-  const int next = std::max(1, prefs.GetInt("next_level"));
-  const bool available = gm && next >= gm->gameConfig().moneyBoxStartLevel && !prefs.HasKey("moneybox_bought");
-  if (available && gm->unlockedNextLevel()) {
+  if (gm && gm->IsMoneboxAvailable() && gm->unlockedNextLevel()) {
     const int max = gm->gameConfig().moneyBoxMaxCount;
-    const int now = std::min(max, prefs.GetInt("moneybox_coins_count") + coinsCount);
-    prefs.SetInt("moneybox_coins_count", now);
-    prefs.Save();
+    const int now = std::min(max, StoredKeys::MoneyBoxCoins() + coinsCount);
+    StoredKeys::SetMoneyBoxCoins(now);
+    StoredKeys::Save();
     if (coinsText) coinsText->SetText("+" + std::to_string(coinsCount) + "  (" + std::to_string(now) + " / " +
                                       std::to_string(max) + ")");
   }
@@ -218,23 +216,22 @@ void BuyBoostersPopup::SetBooster(BuyBoosterButton* button) {
   if (offerText)
     offerText->SetText(std::to_string(Amount()) + " x " + eng::NameOf(button->boosterType) + " for " +
                        std::to_string(Cost()) + " coins");
-  if (coinsText) coinsText->SetText("You have " + std::to_string(eng::Prefs().GetInt("num_coins")) + " coins");
+  if (coinsText) coinsText->SetText("You have " + std::to_string(StoredKeys::Coins()) + " coins");
 }
 
 void BuyBoostersPopup::OnBuyPressed() {
   BuyBoosterButton* button = button_.get();
   if (!button || isClosing()) return;
-  eng::Settings& prefs = eng::Prefs();
-  const int coins = prefs.GetInt("num_coins");
-  if (coins < Cost()) {
-    if (coinsText) coinsText->SetText("Not enough coins (" + std::to_string(coins) + ")");
+  CoinsSystem* coins = CoinsSystem::Get();
+  if (!coins || !coins->TrySpendCoins(Cost())) {
+    if (coinsText) coinsText->SetText("Not enough coins (" + std::to_string(StoredKeys::Coins()) + ")");
     return;
   }
-  const std::string key = BuyBoosterButton::CountKey(button->boosterType);
-  prefs.SetInt("num_coins", coins - Cost());
-  prefs.SetInt(key, std::max(0, prefs.GetInt(key)) + Amount());
-  prefs.Save();
-  button->UpdateAmount(prefs.GetInt(key));
+  const BoosterType type = button->boosterType;
+  const int held = std::max(0, StoredKeys::Boosters(type)) + Amount();
+  StoredKeys::SetBoosters(type, held);
+  StoredKeys::Save();
+  button->UpdateAmount(held);
   button->RunParticles();
   Close();
 }

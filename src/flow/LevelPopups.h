@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "board/BuyBoosterButton.h"
-#include "board/LevelPopupsApi.h"
+#include "board/hud/BuyBoosterButton.h"
+#include "board/api/LevelPopupsApi.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Popup.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/ClipCatalogue.h"
 #include "engine/storage/Settings.h"
+#include "framework/SoundManager.h"
 
 eng::Ref<BackgroundMusic> BackgroundMusic::instance;
 
@@ -24,6 +25,6 @@ void BackgroundMusic::Awake() {
 void BackgroundMusic::Start() {
   eng::AudioSource* source = audioSource.get();
   if (!source) return;
-  if (eng::Prefs().GetInt("music_enabled") == 0) source->SetMute(true);
+  if (eng::Prefs().GetInt(SoundManager::kMusicEnabledKey) == 0) source->SetMute(true);
   source->Play();
 }

@@ -10,8 +10,8 @@ using eng::GameObject;
 eng::Ref<SoundManager> SoundManager::instance;
 
 namespace {
-constexpr const char* kSoundEnabled = "sound_enabled";
-constexpr const char* kMusicEnabled = "music_enabled";
+constexpr const char* kSoundEnabled = SoundManager::kSoundEnabledKey;
+constexpr const char* kMusicEnabled = SoundManager::kMusicEnabledKey;
 }  // namespace
 
 GameObject* SoundManager::MakeSoundFxObject(GameObject* parent) {
@@ -102,6 +102,16 @@ void SoundManager::RemoveSounds(const std::vector<eng::AudioClipPtr>& clips) {
     registrations_.erase(clip->name());
     nameToSound.erase(it);
   }
+}
+
+bool SoundManager::IsSoundEnabled() { return eng::Prefs().GetInt(kSoundEnabled) == 1; }
+
+bool SoundManager::IsMusicEnabled() { return eng::Prefs().GetInt(kMusicEnabled) == 1; }
+
+void SoundManager::StoreFirstRunSwitches() {
+  eng::Settings& prefs = eng::Prefs();
+  if (!prefs.HasKey(kSoundEnabled)) prefs.SetInt(kSoundEnabled, 1);
+  if (!prefs.HasKey(kMusicEnabled)) prefs.SetInt(kMusicEnabled, 1);
 }
 
 void SoundManager::SetSoundEnabled(bool enabled) { eng::Prefs().SetInt(kSoundEnabled, enabled ? 1 : 0); }

@@ -18,6 +18,9 @@ class SoundManager : public eng::Component {
   // The clips registered when the manager starts, each under its name.
   std::vector<eng::AudioClipPtr> sounds;
   static eng::Ref<SoundManager> instance;
+  // The stored switches, owned here: every other layer asks the accessors below.
+  static constexpr const char* kSoundEnabledKey = "sound_enabled";
+  static constexpr const char* kMusicEnabledKey = "music_enabled";
   // The pool on the manager's own object; its copies carry a SoundFx.
   eng::Ref<ObjectPool> soundPool;
   std::unordered_map<std::string, eng::AudioClipPtr> nameToSound;
@@ -37,6 +40,11 @@ class SoundManager : public eng::Component {
   void RemoveSounds(const std::vector<eng::AudioClipPtr>& clips);
   void SetSoundEnabled(bool enabled);
   void SetMusicEnabled(bool enabled);
+  // The stored switches ("sound_enabled", "music_enabled"): on exactly while they are 1.
+  static bool IsSoundEnabled();
+  static bool IsMusicEnabled();
+  // A first run starts with both switches on; stored switches stay as they are.
+  static void StoreFirstRunSwitches();
   void ToggleSound();
   void ToggleMusic();
 

@@ -2,7 +2,7 @@
 
 #include "engine/json/EnumNames.h"
 #include "engine/services/AnalyticsLog.h"
-#include "engine/storage/Settings.h"
+#include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
 
 namespace {
@@ -10,7 +10,7 @@ std::string Level() {
   ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
   return std::to_string(m ? m->lastSelectedLevel() : 0);
 }
-std::string Purchased() { return eng::Prefs().GetInt("coins_purchased") == 1 ? "purchased" : "none"; }
+std::string Purchased() { return StoredKeys::CoinsPurchased() ? "purchased" : "none"; }
 int Count(const std::map<BoosterType, int>& m, BoosterType t) {
   auto it = m.find(t);
   return it == m.end() ? 0 : it->second;
@@ -41,7 +41,7 @@ void LumoraAnalytics::LevelStart() {
 }
 
 void LumoraAnalytics::IncLevelAttempts() {
-  eng::Prefs().SetInt("level_attempts", eng::Prefs().GetInt("level_attempts") + 1);
+  StoredKeys::SetLevelAttempts(StoredKeys::LevelAttempts() + 1);
 }
 
 void LumoraAnalytics::LevelPassed(int moves, int stars, const std::map<BoosterType, int>& b) {

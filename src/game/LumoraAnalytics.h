@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "board/AnalyticsApi.h"
+#include "board/api/AnalyticsApi.h"
 
 class LumoraAnalytics : public IAnalytics {
  public:

@@ -5,14 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Settings.h"
 #include "framework/FileUtils.h"
+#include "framework/SoundManager.h"
+#include "game/CoinsSystem.h"
+#include "game/StoredKeys.h"
 
 eng::Ref<ZiraziRoravManager> ZiraziRoravManager::instance;
 
 namespace {
-std::string Key(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
-
 // A configuration the game can run with when the shipped one cannot be read: the defaults with
 // the lists that code indexes given one safe entry each.
 GameConfiguration FallbackConfiguration() {
@@ -47,35 +47,29 @@ void ZiraziRoravManager::Awake() {
     eng::log::Error("the configuration could not be read ({}); the game runs with built-in values", e.what());
     config = std::make_shared<const GameConfiguration>(FallbackConfiguration());
   }
-  eng::Settings& prefs = eng::Prefs();
-  if (!prefs.HasKey("num_lives")) prefs.SetInt("num_lives", config->maxLives);
-  if (!prefs.HasKey("num_coins")) prefs.SetInt("num_coins", config->initialCoins);
-  if (!prefs.HasKey("sound_enabled")) prefs.SetInt("sound_enabled", 1);
-  if (!prefs.HasKey("music_enabled")) prefs.SetInt("music_enabled", 1);
+  if (!StoredKeys::HasLives()) StoredKeys::SetLives(config->maxLives);
+  if (!StoredKeys::HasCoins()) StoredKeys::SetCoins(config->initialCoins);
+  SoundManager::StoreFirstRunSwitches();
+  coinsSystem = gameObject()->GetComponent<CoinsSystem>();
+  if (!coinsSystem) coinsSystem = gameObject()->AddComponent<CoinsSystem>();
   IGameManager::Register(this);
   configLoaded.Invoke();
 }
 
 void ZiraziRoravManager::OnDestroy() { IGameManager::Unregister(this); }
 
-int ZiraziRoravManager::GetBoosterCount(BoosterType t) {
-  return eng::Prefs().GetInt(Key("num_boosters_", static_cast<int>(t)));
-}
+int ZiraziRoravManager::GetBoosterCount(BoosterType t) { return StoredKeys::Boosters(t); }
 
-void ZiraziRoravManager::SetBoosterCount(BoosterType t, int count) {
-  eng::Prefs().SetInt(Key("num_boosters_", static_cast<int>(t)), count);
-}
+void ZiraziRoravManager::SetBoosterCount(BoosterType t, int count) { StoredKeys::SetBoosters(t, count); }
 
-int ZiraziRoravManager::GetBonusesCount(BonusType t) {
-  return eng::Prefs().GetInt(Key("num_bonuses_", static_cast<int>(t)));
-}
+int ZiraziRoravManager::GetBonusesCount(BonusType t) { return StoredKeys::Bonuses(t); }
 
 void ZiraziRoravManager::SetBonusCount(BonusType t, int count) {
-  eng::Prefs().SetInt(Key("num_bonuses_", static_cast<int>(t)), count);
-  eng::Prefs().Save();
+  StoredKeys::SetBonuses(t, count);
+  StoredKeys::Save();
 }
 
-int ZiraziRoravManager::GetWinStreakStep() { return eng::Prefs().GetInt("win_streak_step_key"); }
+int ZiraziRoravManager::GetWinStreakStep() { return StoredKeys::WinStreakStep(); }
 
 void ZiraziRoravManager::SetupWinStreakForLevel() {
   runtimeWinStreakStep_ = GetWinStreakStep();
@@ -83,32 +77,46 @@ void ZiraziRoravManager::SetupWinStreakForLevel() {
 }
 
 void ZiraziRoravManager::UpdateWinStreakStep(bool reset) {
-  eng::Settings& prefs = eng::Prefs();
   if (reset) {
-    prefs.SetInt("win_streak_step_key", 0);
+    StoredKeys::SetWinStreakStep(0);
   } else {
     int step = runtimeWinStreakStep_;
-    if (prefs.GetInt("next_level") >= config->winStreakStartLevel &&
+    if (StoredKeys::NextLevel() >= config->winStreakStartLevel &&
         step < static_cast<int>(config->WinStreakItems.size()))
       ++step;
-    prefs.SetInt("win_streak_step_key", step);
+    StoredKeys::SetWinStreakStep(step);
   }
-  prefs.Save();
+  StoredKeys::Save();
 }
 
 void ZiraziRoravManager::RestoreWinStreakIfReplayedOldLevel() {
-  eng::Prefs().SetInt("win_streak_step_key", runtimeWinStreakStep_);
-  eng::Prefs().Save();
+  StoredKeys::SetWinStreakStep(runtimeWinStreakStep_);
+  StoredKeys::Save();
 }
 
 bool ZiraziRoravManager::IsStarsLeagueAvailable() {
-  eng::Settings& prefs = eng::Prefs();
-  const int next = prefs.GetInt("next_level");
+  const int next = StoredKeys::NextLevel();
   if (next < 2 || next <= config->levelsCount) return false;
   int missing = 0;
-  for (int level = 1; level < next && missing <= 2; ++level) missing += 3 - prefs.GetInt(Key("level_stars_", level));
+  for (int level = 1; level < next && missing <= 2; ++level) missing += 3 - StoredKeys::LevelStars(level);
   return missing >= 3;
 }
+
+int ZiraziRoravManager::NextLevel() { return StoredKeys::NextLevel(); }
+void ZiraziRoravManager::SetNextLevel(int level) { StoredKeys::SetNextLevel(level); }
+void ZiraziRoravManager::SetLastPlayedLevel(int level) { StoredKeys::SetLastPlayedLevel(level); }
+int ZiraziRoravManager::LevelStars(int level) { return StoredKeys::LevelStars(level); }
+void ZiraziRoravManager::SetLevelStars(int level, int stars) { StoredKeys::SetLevelStars(level, stars); }
+int ZiraziRoravManager::LevelScore(int level) { return StoredKeys::LevelScore(level); }
+void ZiraziRoravManager::SetLevelScore(int level, int score) { StoredKeys::SetLevelScore(level, score); }
+
+bool ZiraziRoravManager::IsMoneboxAvailable() {
+  return StoredKeys::NextLevel() >= config->moneyBoxStartLevel && !StoredKeys::MoneyBoxBought();
+}
+
+int ZiraziRoravManager::MoneyBoxCoins() { return StoredKeys::MoneyBoxCoins(); }
+
+void ZiraziRoravManager::SaveSettings() { StoredKeys::Save(); }
 
 void ZiraziRoravManager::MarkLevelStart() { levelStartTime_ = eng::Engine::Get().clock().UtcNow(); }
 

@@ -8,15 +8,20 @@
 #include <optional>
 #include <chrono>
 
-#include "board/Enums.h"
-#include "board/GameConfiguration.h"
-#include "board/GameManagerApi.h"
+#include "board/model/Enums.h"
+#include "board/model/GameConfiguration.h"
+#include "board/api/GameManagerApi.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
+
+class CoinsSystem;
 
 class ZiraziRoravManager : public eng::Component, public IGameManager {
  public:
   static eng::Ref<ZiraziRoravManager> instance;
+
+  // The coins service on the manager's own object.
+  eng::Ref<CoinsSystem> coinsSystem;
 
   std::shared_ptr<const GameConfiguration> config;
   int lastSelectedLevel_ = 1;
@@ -33,6 +38,8 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
   void SetUnlockedNextLevel(bool unlocked) override { unlockedNextLevel_ = unlocked; }
   std::array<bool, 3>& bonusSelection() override { return bonusSelection_; }
   int runtimeWinStreakStep() const override { return runtimeWinStreakStep_; }
+  int GetBoosterCount(BoosterType boosterType) override;
+  void SetBoosterCount(BoosterType boosterType, int count) override;
   int GetBonusesCount(BonusType bonusType) override;
   void SetBonusCount(BonusType bonusType, int count) override;
   int GetWinStreakStep() override;
@@ -40,9 +47,17 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
   void UpdateWinStreakStep(bool reset) override;
   void RestoreWinStreakIfReplayedOldLevel() override;
   bool IsStarsLeagueAvailable() override;
+  int NextLevel() override;
+  void SetNextLevel(int level) override;
+  void SetLastPlayedLevel(int level) override;
+  int LevelStars(int level) override;
+  void SetLevelStars(int level, int stars) override;
+  int LevelScore(int level) override;
+  void SetLevelScore(int level, int score) override;
+  bool IsMoneboxAvailable() override;
+  int MoneyBoxCoins() override;
+  void SaveSettings() override;
 
-  int GetBoosterCount(BoosterType boosterType);
-  void SetBoosterCount(BoosterType boosterType, int count);
   int GetRuntimeWinStreakStep() const { return runtimeWinStreakStep_; }
 
   // Set when a level starts (by the analytics level-start report); GetLevelTime counts from it.

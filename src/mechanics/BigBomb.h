@@ -4,7 +4,7 @@
 // carries the block's special block. That block's countedAsDestroyed says whether the block has
 // already taken its step in this turn; the big bomb box mechanic clears it at every turn end.
 
-#include "board/Tile.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Component.h"
 
 class BigBomb : public eng::Component {

@@ -1,6 +1,6 @@
 #include "mechanics/BigBombBoxGameMechanic.h"
 
-#include "board/Tile.h"
+#include "board/turn/Tile.h"
 #include "mechanics/BigBomb.h"
 
 // Runs in every level, with or without a big bomb box: a step-counting block marks its parent

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "board/Enums.h"
+#include "board/model/Enums.h"
 #include "engine/core/Object.h"
 
 class BigBomb;

@@ -1,8 +1,8 @@
 #include "mechanics/GameMechanicBase.h"
 
-#include "board/BombGem.h"
-#include "board/LevelTile.h"
-#include "board/Tile.h"
+#include "board/turn/BombGem.h"
+#include "board/model/LevelTile.h"
+#include "board/turn/Tile.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // whether its cells lock their piece (ice) or its pieces protect the floor under them (obstacle).
 // A mechanic states its claims once, in its constructor.
 
-#include "board/Enums.h"
-#include "mechanics/GameMechanicInterfaces.h"
+#include "board/model/Enums.h"
+#include "board/api/GameMechanicInterfaces.h"
 #include "mechanics/TypeSet.h"
 
 struct MechanicClaims {

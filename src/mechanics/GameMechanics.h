@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "mechanics/GameMechanicInterfaces.h"
+#include "board/api/GameMechanicInterfaces.h"
 
 constexpr int kGameMechanicCount = 43;
 using GameMechanicList = std::array<std::unique_ptr<IGameMechanic>, kGameMechanicCount>;

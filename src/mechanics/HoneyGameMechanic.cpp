@@ -1,6 +1,6 @@
 #include "mechanics/HoneyGameMechanic.h"
 
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 void HoneyGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
   // Honey lies on the floor of the cell, under the piece.

@@ -1,6 +1,6 @@
 #include "mechanics/IceGameMechanic.h"
 
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 void IceGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
   // Both thicknesses lie over the cell background and under the piece.

@@ -1,6 +1,6 @@
 #include "mechanics/OverlayerGameMechanic.h"
 
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 void OverlayerGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
   // The overlay is drawn over its cell's piece.

@@ -1,6 +1,6 @@
 #include "mechanics/PoisonedIceGameMechanic.h"
 
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 void PoisonedIceGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
   // Over the cell background and under the piece, like ice.

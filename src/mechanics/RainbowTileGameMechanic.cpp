@@ -1,6 +1,6 @@
 #include "mechanics/RainbowTileGameMechanic.h"
 
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 void RainbowTileGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
   // Rainbow tiles lie low, under the other floor elements.

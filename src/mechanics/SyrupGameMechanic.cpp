@@ -1,6 +1,6 @@
 #include "mechanics/SyrupGameMechanic.h"
 
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 void SyrupGameMechanic::CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) {
   // Syrup lies on the floor of the cell, under the piece.

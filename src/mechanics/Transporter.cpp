@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "board/GameBoard.h"
-#include "board/Level.h"
-#include "board/Tile.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/Level.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/tasks/Waits.h"
@@ -139,15 +139,22 @@ eng::Task<bool> Transporter::UpdateTransporter(GameBoard* board) {
           animator->SetEnabled(false);
           paused.emplace_back(animator);
         }
-        eng::ScaleTo(e.Tile->transform(), eng::Vec3::Zero(), 2 * transportingTime)
-            .SetEase(eng::Ease::InQuad)
-            .SetLoops(2, eng::LoopType::Yoyo)
-            .OnComplete(arrive);
+        // The closing step of a loop whose ends do not touch: the piece shrinks away, jumps to the
+        // first cell and grows back there to its full size.
         eng::Ref<eng::GameObject> go(e.Tile);
         const eng::Vec3 to = e.NewPosition;
-        eng::DelayedCall(transportingTime, [go, to] {
-          if (go) go->transform()->SetPosition(to);
-        }, e.Tile);
+        eng::ScaleTo(e.Tile->transform(), eng::Vec3::Zero(), transportingTime)
+            .SetEase(eng::Ease::InQuad)
+            .OnComplete([go, to, arrive] {
+              if (!go) return;
+              go->transform()->SetPosition(to);
+              eng::ScaleTo(go->transform(), eng::Vec3::One(), transportingTime)
+                  .SetEase(eng::Ease::InQuad)
+                  .OnComplete([go, arrive] {
+                    if (go) go->transform()->SetLocalScale(eng::Vec3::One());
+                    arrive();
+                  });
+            });
       }
     }
   }

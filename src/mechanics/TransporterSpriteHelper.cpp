@@ -1,6 +1,6 @@
 #include "mechanics/TransporterSpriteHelper.h"
 
-#include "board/Level.h"
+#include "board/model/Level.h"
 
 const std::array<const char*, TransporterSpriteHelper::kPartCount>& TransporterSpriteHelper::PartNames() {
   static const std::array<const char*, kPartCount> names = {

@@ -2,7 +2,7 @@
 // Runs the level tutorials at the levels set for them. No tutorial is built yet, so none is ever
 // due and a level starts at once.
 
-#include "board/TutorialsApi.h"
+#include "board/api/TutorialsApi.h"
 #include "engine/core/Component.h"
 
 class TutorialManager : public eng::Component, public ITutorials {

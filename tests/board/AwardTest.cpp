@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/BoardPopups.h"
-#include "board/GameScene.h"
-#include "board/GameplayConstants.h"
-#include "board/SpecialCandiesAwardPopup.h"
+#include "board/popups/BoardPopups.h"
+#include "board/scene/GameScene.h"
+#include "board/model/GameplayConstants.h"
+#include "board/popups/SpecialCandiesAwardPopup.h"
 #include "engine/storage/Settings.h"
 #include "framework/UiBuilder.h"
 

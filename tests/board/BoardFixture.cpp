@@ -1,6 +1,6 @@
 #include "BoardFixture.h"
 
-#include "board/BombGem.h"
+#include "board/turn/BombGem.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 

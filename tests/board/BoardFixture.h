@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "board/FxPool.h"
-#include "board/GameBoard.h"
-#include "board/GameUi.h"
-#include "board/Level.h"
-#include "board/Tile.h"
-#include "board/TilePool.h"
+#include "board/look/FxPool.h"
+#include "board/turn/GameBoard.h"
+#include "board/hud/GameUi.h"
+#include "board/model/Level.h"
+#include "board/turn/Tile.h"
+#include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"

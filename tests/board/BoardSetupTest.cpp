@@ -3,7 +3,7 @@
 #include <set>
 
 #include "BoardFixture.h"
-#include "board/BombGem.h"
+#include "board/turn/BombGem.h"
 #include "engine/json/Record.h"
 #include "framework/PooledObject.h"
 

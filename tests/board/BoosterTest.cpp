@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/AnalyticsApi.h"
-#include "board/BoardPopups.h"
-#include "board/BuyBoosterButton.h"
-#include "board/GameScene.h"
+#include "board/api/AnalyticsApi.h"
+#include "board/popups/BoardPopups.h"
+#include "board/hud/BuyBoosterButton.h"
+#include "board/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
@@ -18,8 +18,10 @@
 #include "framework/ObjectPool.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
+#include "game/StoredKeys.h"
+#include "game/ZiraziRoravManager.h"
 #include "mechanics/GameMechanicBase.h"
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 namespace {
 
@@ -57,8 +59,9 @@ class RecordingAnalytics final : public IAnalytics {
 class OneHitChocolate final : public GameMechanicBase, public ISpecialBlockGameMechanic {
  public:
   OneHitChocolate() : GameMechanicBase("OneHitChocolate", MechanicClaims::Blocks({SpecialBlockType::Chocolate})) {}
-  void DestroyBlock(Tile* tile, int, GameBoard* board, eng::GameObject*, bool) override {
+  void DestroyBlock(Tile* tile, int idx, GameBoard* board, eng::GameObject*, bool) override {
     ApplyBlockHit(board, static_cast<SpecialBlock*>(tile));
+    board->tiles[static_cast<size_t>(idx)] = nullptr;
   }
 };
 
@@ -75,14 +78,16 @@ class ProtectedChocolate final : public GameMechanicBase,
 
 int InUse(ObjectPool* pool) { return pool ? pool->CopyCount() - static_cast<int>(pool->instances.size()) : 0; }
 
-int Count(BoosterType t) { return eng::Prefs().GetInt(BuyBoosterButton::CountKey(t), 0); }
-void SetCount(BoosterType t, int n) { eng::Prefs().SetInt(BuyBoosterButton::CountKey(t), n); }
+int Count(BoosterType t) { return StoredKeys::Boosters(t); }
+void SetCount(BoosterType t, int n) { StoredKeys::SetBoosters(t, n); }
 
 class Boosters : public test::BoardFixture {
  protected:
   Boosters() {
     eng::Prefs().Open(":memory:");
     TranslatedText::ForceLanguage(TranslatedText::Language::English);
+    // The held boosters are the game manager's counts.
+    eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
     IAnalytics::Register(&analytics);
     canvas = ui::Canvas("GameUICanvas");
     scene = eng::GameObject::Create("Scene")->AddComponent<QuietScene>();
@@ -223,6 +228,28 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;
     });
+
+TEST_F(Boosters, ABlockTakenByABoosterShowsOneDestructionEffect) {
+  board->ReplaceMechanic(19, std::make_unique<OneHitChocolate>());
+  Load(Rows{"BGBGY", "GBYBG", "BYxYB", "YGBGY", "GBYBG"});
+  ObjectPool* effects = fxPool->GetSpecialBlockExplosion(SpecialBlockType::Chocolate);
+  ASSERT_NE(effects, nullptr);
+  const int before = InUse(effects);
+  Arm(BoosterType::Lollipop);
+  Tap(2, 2);
+  EXPECT_EQ(InUse(effects), before + 1);
+}
+
+TEST_F(Boosters, TheUsesReportedWithALevelAreThatLevelsOwn) {
+  Load(kPlain);
+  Arm(BoosterType::Lollipop);
+  Tap(2, 2);
+  ASSERT_TRUE(RunUntilStill());
+  ASSERT_EQ(board->boosterUsing[BoosterType::Lollipop], 1);
+  Load(kPlain);  // the next level (or a replay)
+  EXPECT_EQ(board->boosterUsing.size(), 5u);
+  for (const auto& [type, uses] : board->boosterUsing) EXPECT_EQ(uses, 0) << eng::NameOf(type);
+}
 
 TEST_F(Boosters, TheCrossShowsBothProjectilesAndCountsTheChosenPieceOnce) {
   Load(kPlain);

@@ -6,12 +6,12 @@
 #include <typeinfo>
 
 #include "BoardFixture.h"
-#include "board/BombGem.h"
-#include "board/Combo.h"
-#include "board/GameScene.h"
+#include "board/turn/BombGem.h"
+#include "board/turn/Combo.h"
+#include "board/scene/GameScene.h"
 #include "framework/ObjectPool.h"
 #include "mechanics/GameMechanicBase.h"
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ constexpr int kCandy = 60, kSpecial = 120;
 class OneHitChocolate final : public GameMechanicBase, public ISpecialBlockGameMechanic {
  public:
   OneHitChocolate() : GameMechanicBase("OneHitChocolate", MechanicClaims::Blocks({SpecialBlockType::Chocolate})) {}
-  void DestroyBlock(Tile* tile, int, GameBoard* board, eng::GameObject*, bool) override {
+  void DestroyBlock(Tile* tile, int idx, GameBoard* board, eng::GameObject*, bool) override {
     ApplyBlockHit(board, static_cast<SpecialBlock*>(tile));
+    board->tiles[static_cast<size_t>(idx)] = nullptr;
   }
 };
 

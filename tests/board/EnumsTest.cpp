@@ -1,4 +1,4 @@
-#include "board/Enums.h"
+#include "board/model/Enums.h"
 
 #include <gtest/gtest.h>
 

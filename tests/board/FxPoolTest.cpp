@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/EffectTemplates.h"
-#include "board/FxPool.h"
+#include "board/look/EffectTemplates.h"
+#include "board/look/FxPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"

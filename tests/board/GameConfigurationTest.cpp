@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/GameConfiguration.h"
-#include "board/GameplayConstants.h"
+#include "board/model/GameConfiguration.h"
+#include "board/model/GameplayConstants.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"

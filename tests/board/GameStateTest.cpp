@@ -1,4 +1,4 @@
-#include "board/GameState.h"
+#include "board/model/GameState.h"
 
 #include <gtest/gtest.h>
 

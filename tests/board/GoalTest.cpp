@@ -1,4 +1,4 @@
-#include "board/Goal.h"
+#include "board/model/Goal.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/GameState.h"
-#include "board/Level.h"
+#include "board/model/GameState.h"
+#include "board/model/Level.h"
 #include "engine/json/Record.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "board/Level.h"
+#include "board/model/Level.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "board/AnalyticsApi.h"
-#include "board/ExitGamePopup.h"
-#include "board/GameBoard.h"
-#include "board/GameConfiguration.h"
-#include "board/GameManagerApi.h"
-#include "board/HudBuilder.h"
-#include "board/InGameSettingsPopup.h"
-#include "board/LiveEventsApi.h"
+#include "board/api/AnalyticsApi.h"
+#include "board/popups/ExitGamePopup.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/GameConfiguration.h"
+#include "board/api/GameManagerApi.h"
+#include "board/hud/HudBuilder.h"
+#include "board/popups/InGameSettingsPopup.h"
+#include "board/api/LiveEventsApi.h"
 #include "engine/audio/ClipCatalogue.h"
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
@@ -45,6 +45,8 @@ class FakeGameManager : public IGameManager {
   void SetUnlockedNextLevel(bool) override {}
   std::array<bool, 3>& bonusSelection() override { return bonuses; }
   int runtimeWinStreakStep() const override { return streak; }
+  int GetBoosterCount(BoosterType) override { return 0; }
+  void SetBoosterCount(BoosterType, int) override {}
   int GetBonusesCount(BonusType) override { return 0; }
   void SetBonusCount(BonusType, int) override {}
   int GetWinStreakStep() override { return 0; }
@@ -52,6 +54,16 @@ class FakeGameManager : public IGameManager {
   void UpdateWinStreakStep(bool) override {}
   void RestoreWinStreakIfReplayedOldLevel() override {}
   bool IsStarsLeagueAvailable() override { return false; }
+  int NextLevel() override { return 1; }
+  void SetNextLevel(int) override {}
+  void SetLastPlayedLevel(int) override {}
+  int LevelStars(int) override { return 0; }
+  void SetLevelStars(int, int) override {}
+  int LevelScore(int) override { return 0; }
+  void SetLevelScore(int, int) override {}
+  bool IsMoneboxAvailable() override { return false; }
+  int MoneyBoxCoins() override { return 0; }
+  void SaveSettings() override {}
 
   GameConfiguration config;
   std::array<bool, 3> bonuses{};

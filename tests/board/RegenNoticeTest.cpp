@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/BoardPopups.h"
-#include "board/GameScene.h"
-#include "board/RegenLevelPopup.h"
+#include "board/popups/BoardPopups.h"
+#include "board/scene/GameScene.h"
+#include "board/popups/RegenLevelPopup.h"
 #include "engine/ui/Text.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"

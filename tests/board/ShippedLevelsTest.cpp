@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/GameState.h"
-#include "board/Level.h"
+#include "board/model/GameState.h"
+#include "board/model/Level.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "board/GameplaySuggestions.h"
-#include "board/Tile.h"
+#include "board/hud/GameplaySuggestions.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 

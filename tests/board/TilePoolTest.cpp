@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardArt.h"
-#include "board/PieceTemplates.h"
-#include "board/TilePool.h"
+#include "board/look/BoardArt.h"
+#include "board/look/PieceTemplates.h"
+#include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Collider2D.h"

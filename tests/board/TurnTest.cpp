@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/GameScene.h"
+#include "board/turn/BombGem.h"
+#include "board/scene/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "mechanics/Transporter.h"
@@ -246,6 +247,34 @@ TEST_F(Turn, PiecesFallPastHolesStopAtBlockersAndKnowTheirRowAtOnce) {
   EXPECT_EQ(a0->transform()->position(), board->tilePositions[6]);
 }
 
+// The bomb gem's warning jump while it falls one row, the jump begun before the fall or after it.
+class BombJump : public Turn, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BombJump, TheBombLandsOnItsCell) {
+  const bool jumpFirst = GetParam();
+  Load(AsciiLevel({"RRGRg", "BYBY_"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\""));
+  BombGem* bomb = PieceAt<BombGem>(4, 0);
+  ASSERT_NE(bomb, nullptr);
+  auto jump = [&] {
+    bomb->_timerValue = 3;
+    bomb->ActivateHelpersAnimations();  // one jump up and down
+  };
+  board->autoCombinationStep = 1;
+  if (jumpFirst) jump();
+  engine.RunSeconds(0.1);
+  board->ApplyGravityInternal();
+  engine.RunSeconds(0.1);
+  if (!jumpFirst) jump();
+  engine.RunSeconds(2);
+  EXPECT_EQ(board->GetTile(4, 1), bomb->gameObject());
+  const eng::Vec3 at = bomb->transform()->position();
+  EXPECT_NEAR(at.x, board->tilePositions[9].x, 1e-5f);
+  EXPECT_NEAR(at.y, board->tilePositions[9].y, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, BombJump, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "JumpThenFall" : "FallThenJump"; });
+
 TEST_F(Turn, CascadesFallQuickerDownToAQuarterSecond) {
   Load(AsciiLevel({"...", "..."}));
   auto config = std::make_shared<GameConfiguration>(std::move(const_cast<GameConfiguration&>(*board->gameConfig)));
@@ -342,6 +371,34 @@ TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
   EXPECT_EQ(board->GetTile(1, 0), first);  // no step without moves left
 }
 
+TEST_F(Turn, TheConveyorsClosingStepShrinksJumpsAndGrowsBackToFullSize) {
+  std::string json = AsciiLevel({"RBGY", "YRBG", "GYRB", "BBYB"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
+  for (const char* type : {"RedCandy", "BlueCandy", "GreenCandy"}) {
+    const std::string from = std::string("\"type\":\"") + type + "\"}";
+    json.replace(json.find(from), from.size(), std::string("\"type\":\"") + type + "\",\"elementType\":\"TransporterClockwise\"}");
+  }
+  Load(json);
+  // The loop's last cell (2, 0) does not touch its first (0, 0): that piece makes the closing step.
+  eng::GameObject* last = board->GetTile(2, 0);
+  eng::Transform* t = last->transform();
+  const Tile* piece = last->GetComponent<Tile>();
+  eng::Task<bool> step = board->transporterController->UpdateTransporter(board);
+  engine.RunSeconds(0.06);  // shrinking where it stood
+  EXPECT_EQ(t->position(), board->tilePositions[2]);
+  EXPECT_LT(t->localScale().x, 1.f);
+  EXPECT_GT(t->localScale().x, 0.f);
+  // It jumps to the first cell only once it has shrunk to nothing, and grows back there.
+  ASSERT_TRUE(engine.RunUntil([&] { return t->position() == board->tilePositions[0]; }, 30));
+  EXPECT_LT(t->localScale().x, 0.1f);
+  EXPECT_EQ(piece->x, 2);  // its cell follows on arrival
+  ASSERT_TRUE(engine.RunUntil([&] { return step.IsCompleted(); }, 60));
+  EXPECT_TRUE(step.GetResult());
+  EXPECT_EQ(t->localScale(), eng::Vec3::One());
+  EXPECT_EQ(t->position(), board->tilePositions[0]);
+  EXPECT_EQ(piece->x, 0);
+  EXPECT_EQ(piece->y, 0);
+}
+
 TEST_F(Turn, AfterATurnWithoutAnyPossibleMoveTheLevelEndsAsOutOfMoves) {
   Load(AsciiLevel({"..."}));  // a single row of three can never hold a move
   board->currentLimit = 5;
@@ -366,6 +423,23 @@ TEST_F(Turn, ASpecialCandyReachedByAComboIsCountedAndScoredOnce) {
   EXPECT_EQ(board->gameState.collectedCandies.at(CandyColor::Red), red + 1);
   EXPECT_EQ(board->gameState.score, score + expected);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(board->GetTile(x, 1), nullptr);
+}
+
+TEST_F(Turn, PoisonedIceCountsAsDestroyedOnlyWhenNoCellHasItLeft) {
+  std::string json = AsciiLevel({"RBGY", "GYRB", "BRYG"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
+  const size_t at = json.find("\"type\":\"RedCandy\"");  // the first cell
+  json.insert(at, "\"elementType\":\"PoisonedIce\",");
+  Load(json);
+  // The piece on the ice goes, the ice stays: the goal is not met by an empty cell.
+  GameBoard::ReturnToPool(board->GetTile(0, 0));
+  board->SetTile(nullptr, 0, 0);
+  board->UpdateGoalsAfterDestroy();
+  board->autoCombinationStep = 1;
+  board->ApplyGravityInternal();
+  EXPECT_FALSE(board->gameState.destroyedAllPoisonedIce);
+  board->LevelCell(0)->elementType = ElementType::None;  // the ice breaks
+  board->UpdateGoalsAfterDestroy();
+  EXPECT_TRUE(board->gameState.destroyedAllPoisonedIce);
 }
 
 TEST_F(Turn, ARemovedPieceDoesNotFireItsAreaAgainOverTheNewPieceInItsCell) {

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "../board/BoardFixture.h"
-#include "board/BoardPopups.h"
-#include "board/BombGem.h"
-#include "board/GameScene.h"
-#include "board/HudBuilder.h"
+#include "board/popups/BoardPopups.h"
+#include "board/turn/BombGem.h"
+#include "board/popups/ExitGamePopup.h"
+#include "board/scene/GameScene.h"
+#include "board/hud/HudBuilder.h"
 #include "engine/storage/Settings.h"
 #include "flow/LevelPopups.h"
+#include "engine/render/Camera.h"
 #include "framework/FrameworkAnimations.h"
+#include "framework/StateManager.h"
 #include "framework/UiBuilder.h"
 #include "game/ZiraziRoravManager.h"
 
@@ -231,6 +234,52 @@ TEST_F(LevelRun, LeavingMidCascadeRecordsNothingOfTheAbandonedLevel) {
   engine.RunSeconds(3);
   EXPECT_EQ(eng::Prefs().GetInt("next_level"), 1);
   EXPECT_EQ(Shown<WinPopup>(), nullptr);
+}
+
+TEST_F(LevelRun, ConfirmingTheLeaveEndsTheLevelBeforeTheCurtainHasClosed) {
+  // The two states of the level scene behind the curtain, as the game builds them.
+  BuildLoadingCurtain();
+  eng::GameObject* map = eng::GameObject::Create("Levels");
+  auto* mapCamera = eng::GameObject::Create("MapCamera", map)->AddComponent<eng::Camera>();
+  mapCamera->SetEnabled(false);
+  map->SetActive(false);
+  eng::GameObject* play = eng::GameObject::Create("CoreGameplay");
+  auto* playCamera = eng::GameObject::Create("BoardCamera", play)->AddComponent<eng::Camera>();
+  auto* states = eng::GameObject::Create("StateManager")->AddComponent<StateManager>();
+  states->States.resize(2);
+  for (auto [i, name, root, camera] : {std::tuple{0, "levels", map, mapCamera}, {1, "gameplay", play, playCamera}}) {
+    states->States[i].name = name;
+    states->States[i].root = root;
+    states->States[i].camera = camera;
+  }
+  eng::Ref<GameScene> sceneRef(scene);
+  states->States[1].onDisable.AddListener([sceneRef] {
+    if (sceneRef) sceneRef->LeaveLevel();
+  });
+
+  eng::Prefs().SetInt("next_level", 1);
+  StartLevel(1, Level1());
+  MeetGoals();
+  eng::Task<ExitGamePopup*> open = scene->OpenPopupAsync<ExitGamePopup>("Popups/ExitGamePopup", true);
+  ASSERT_TRUE(WaitFor([&] { return open.IsCompleted(); }));
+  // The winning turn ends 0.2 s from now, while the curtain (0.35 s) is still closing.
+  board->ApplyGravityAsync(0.2f).Forget();
+  open.GetResult()->OnExitButtonPressed();
+  ASSERT_TRUE(WaitFor([&] { return map->activeSelf() && !play->activeSelf(); }, 600));
+  engine.RunSeconds(2);
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 1);
+  EXPECT_EQ(eng::Prefs().GetInt("last_played_level"), 0);
+  EXPECT_FALSE(eng::Prefs().HasKey("level_stars_1"));
+  EXPECT_FALSE(eng::Prefs().HasKey("level_score_1"));
+  EXPECT_EQ(Shown<WinPopup>(), nullptr);
+}
+
+TEST_F(LevelRun, ABoardThatTheReRollsLeaveWithoutAMoveEndsAsOutOfMovesWhenItStarts) {
+  StartLevel(1, AsciiLevel({"..."}));  // a single row of three can never hold a move
+  EXPECT_TRUE(board->noMovesLeft());
+  EXPECT_EQ(board->currentLimit, 0);
+  EXPECT_TRUE(scene->gameFinished);
+  EXPECT_TRUE(WaitFor([&] { return Shown<NoMovesOrTimePopup>() != nullptr; }));
 }
 
 TEST_F(LevelRun, ContinueResumesTheLevelWithTheConfiguredExtraMoves) {

@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "board/BombGem.h"
-#include "board/LevelTile.h"
-#include "board/Tile.h"
+#include "board/turn/BombGem.h"
+#include "board/model/LevelTile.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "mechanics/BigBomb.h"

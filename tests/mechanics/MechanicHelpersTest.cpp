@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "board/BombGem.h"
-#include "board/FxPool.h"
-#include "board/GameBoard.h"
-#include "board/GameConfiguration.h"
-#include "board/Level.h"
-#include "board/Tile.h"
-#include "board/TilePool.h"
+#include "board/turn/BombGem.h"
+#include "board/look/FxPool.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/GameConfiguration.h"
+#include "board/model/Level.h"
+#include "board/turn/Tile.h"
+#include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,7 +23,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/PooledObject.h"
 #include "mechanics/HoneyGameMechanic.h"
-#include "mechanics/MechanicHelpers.h"
+#include "board/turn/MechanicHelpers.h"
 
 using eng::GameObject;
 
@@ -158,7 +158,7 @@ TEST_F(MechanicHelpersTest, BlockHitCountsScoresShowsItsEffectAndPoolsTheBlock) 
   EXPECT_EQ(board->gameState.score, score + kBlock);
   EXPECT_EQ(EffectsAt(fxPool->GetSpecialBlockExplosion(SpecialBlockType::Marshmallow3), at), 1);
   EXPECT_TRUE(Idle(object, tilePool->marshmallow3Pool));
-  EXPECT_EQ(board->tiles[1], nullptr) << "no cell keeps a pooled block";
+  EXPECT_EQ(board->tiles[1], object) << "the cell is left to the hit's layer sequence";
 }
 
 // An unbreakable block has no explosion effect: the hit shows none instead of failing.
@@ -189,7 +189,7 @@ TEST_F(MechanicHelpersTest, CollectableHitCountsScoresShowsItsEffectAndPoolsTheP
   EXPECT_EQ(board->gameState.score, score + kCollectable);
   EXPECT_EQ(EffectsAt(fxPool->GetCollectableExplosionPool(CollectableType::Ball), at), 1);
   EXPECT_TRUE(Idle(object, tilePool->ballPool));
-  EXPECT_EQ(board->tiles[2], nullptr);
+  EXPECT_EQ(board->tiles[2], object);
 }
 
 TEST_F(MechanicHelpersTest, ElementHitPoolsTheElementCountsAndScoresTheHitType) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "mechanics/GameMechanicInterfaces.h"
+#include "board/api/GameMechanicInterfaces.h"
 
 namespace {
 

@@ -1,0 +1,430 @@
+#include "board/turn/GameBoard.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "board/turn/BombGem.h"
+#include "board/hud/BoosterBar.h"
+#include "board/turn/Combo.h"
+#include "board/look/FxPool.h"
+#include "board/api/GameManagerApi.h"
+#include "board/hud/GameUi.h"
+#include "board/look/TilePool.h"
+#include "board/turn/Tile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Advertising.h"
+#include "framework/FileUtils.h"
+#include "framework/ObjectPool.h"
+#include "framework/PooledObject.h"
+#include "framework/SoundManager.h"
+#include "mechanics/Transporter.h"
+
+namespace {
+
+// Every pool among the object and its active descendants.
+std::vector<ObjectPool*> PoolsUnder(eng::Component* owner) {
+  if (!owner) return {};
+  return owner->gameObject()->GetComponentsInChildren<ObjectPool>(false);
+}
+
+template <class T>
+T* TileAs(const eng::GameObject* go) {
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+GameBoard::GameBoard()
+    : comboDetector(std::make_unique<ComboDetector>()),
+      horizontalMatchDetector(std::make_unique<HorizontalMatchDetector>()),
+      verticalMatchDetector(std::make_unique<VerticalMatchDetector>()),
+      tShapedMatchDetector(std::make_unique<TshapedMatchDetector>()),
+      lShapedMatchDetector(std::make_unique<LshapedMatchDetector>()),
+      GameMechanics(CreateGameMechanics()) {
+  ClearBoosterUses();
+  BuildMechanicIndex();
+}
+
+GameBoard::~GameBoard() = default;
+
+void GameBoard::ClearBoosterUses() {
+  for (BoosterType b : {BoosterType::Bomb, BoosterType::ColorBomb, BoosterType::Lollipop, BoosterType::Switch,
+                        BoosterType::Cross})
+    boosterUsing[b] = 0;
+}
+
+void GameBoard::BuildMechanicIndex() {
+  index_ = MechanicIndex{};
+  for (auto& m : GameMechanics) {
+    IGameMechanic* g = m.get();
+    if (g->IsIce()) index_.ice.push_back(g);
+    if (auto* i = dynamic_cast<IElementGameMechanic*>(g)) index_.element.emplace_back(g, i);
+    if (auto* i = dynamic_cast<ISpecialBlockGameMechanic*>(g)) index_.specialBlock.emplace_back(g, i);
+    if (auto* i = dynamic_cast<ICollectableGameMechanic*>(g)) index_.collectable.emplace_back(g, i);
+    if (auto* i = dynamic_cast<ITurnEndUpdate*>(g)) index_.turnEnd.push_back(i);
+    if (auto* i = dynamic_cast<ICheckBeforeTurnEnd*>(g)) index_.checkBeforeTurnEnd.push_back(i);
+    if (auto* i = dynamic_cast<IBeforeHandleMatch*>(g)) index_.beforeHandleMatch.push_back(i);
+    if (auto* i = dynamic_cast<IAfterLevelReset*>(g)) index_.afterLevelReset.push_back(i);
+    if (auto* i = dynamic_cast<IGameMechanicDelayAfterDestroy*>(g)) index_.delayAfterDestroy.push_back(i);
+    if (auto* i = dynamic_cast<IBoosterAlteredGameMechanic*>(g)) index_.boosterAltered.emplace_back(g, i);
+    if (auto* i = dynamic_cast<IMoreThanOneTileSizeGameMechanic*>(g)) index_.moreThanOneTileSize.push_back(i);
+  }
+}
+
+void GameBoard::ReplaceMechanic(int index, std::unique_ptr<IGameMechanic> mechanic) {
+  if (index < 0 || index >= kGameMechanicCount || !mechanic) return;
+  GameMechanics[static_cast<size_t>(index)] = std::move(mechanic);
+  BuildMechanicIndex();
+}
+
+void GameBoard::Start() {
+  if (SoundManager* sm = SoundManager::instance.get()) sm->AddSounds(gameSounds);
+}
+
+void GameBoard::OnDestroy() {
+  if (SoundManager* sm = SoundManager::instance.get()) sm->RemoveSounds(gameSounds);
+  // The pieces die with the scene; nothing may read them through the grid afterwards.
+  tiles.clear();
+  tileElements.clear();
+  selectedTile = lastSelectedTile = lastOtherSelectedTile = nullptr;
+  possibleSwaps.clear();
+}
+
+// ---------------------------------------------------------------- set-up
+
+void GameBoard::InitializeObjectPools() {
+  for (ObjectPool* p : PoolsUnder(tilePool.get())) p->Initialize();
+  for (ObjectPool* p : PoolsUnder(fxPool.get())) p->Initialize();
+}
+
+void GameBoard::LoadLevel() {
+  gameConfig = std::make_shared<const GameConfiguration>(FileUtils::LoadJsonFile<GameConfiguration>("game_configuration"));
+}
+
+void GameBoard::ResetPools() {
+  for (ObjectPool* p : PoolsUnder(tilePool.get())) p->Reset();
+  for (ObjectPool* p : PoolsUnder(fxPool.get())) p->Reset();
+}
+
+void GameBoard::ResetLevelData() {
+  IGameManager* gm = IGameManager::Get();
+  const int number = gm ? gm->lastSelectedLevel() : 1;
+  ResetLevelData(std::make_shared<Level>(Level::Load(number)));
+}
+
+void GameBoard::CancelLevel() {
+  if (levelRun_) levelRun_->Cancel();
+  levelRun_.reset();
+  isGravityInProgress = false;
+  currentlySwapping = false;
+  currentlyAwarding = false;
+  canSkipAwarding = false;
+}
+
+eng::CancellationToken GameBoard::RunToken() const {
+  return levelRun_ ? levelRun_->Token() : const_cast<GameBoard*>(this)->DestroyToken();
+}
+
+void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
+  if (!newLevel) throw std::invalid_argument("ResetLevelData needs a level");
+  CancelLevel();
+  levelRun_ = std::make_unique<eng::CancellationTokenSource>(eng::CancellationTokenSource::CreateLinked(DestroyToken()));
+  ++runId_;
+  noMovesLeft_ = false;
+  if (!gameConfig) LoadLevel();
+  // 1-3
+  eng::Advertising::LoadInterstitial();
+  canSkipAwarding = false;
+  level = std::move(newLevel);
+  if (BoosterBar* bar = boosterBar.get()) bar->SetData(*level);
+  const int w = level->width, h = level->height, n = w * h;
+  // 4-8
+  tiles.clear();
+  tileElements.clear();
+  tiles.reserve(static_cast<size_t>(n));
+  tileElements.reserve(static_cast<size_t>(n));
+  for (auto& m : GameMechanics) m->Reset();
+  FillEligibleCollectables();
+  remainedMoves = 0;
+  consecutiveCascades = 0;
+  // The level's result reports the boosters used in this level only.
+  ClearBoosterUses();
+  inputLocked = false;
+  currentlyAwarding = false;
+  currentLimit = level->limit;
+  gameState.Reset();
+  level->ComputeGoalTargets();
+  // 9
+  if (GameUi* ui = gameUi.get()) {
+    ui->SetLimitType(level->limitType);
+    ui->SetLimit(level->limit);
+    ui->SetLevel(level->id);
+    ui->SetGoals(*level, true);
+    ui->InitializeProgressBar(level->score1, level->score2, level->score3);
+  }
+  UpdateScore(0);
+  // 10-11
+  ResetPools();
+  tilePositions.clear();
+  possibleSwaps.clear();
+  selectedTile = lastSelectedTile = lastOtherSelectedTile = nullptr;
+  tiles.assign(static_cast<size_t>(n), nullptr);
+  // 12: fixed pieces first, so that random candies can avoid lines of three with them.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int i = x + y * w;
+      LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
+      if (cell && cell->kind() == LevelTileKind::CandyTile && static_cast<CandyTile*>(cell)->type == CandyType::RandomCandy)
+        continue;
+      eng::GameObject* piece = CreateTileFromLevel(cell, x, y);
+      if (piece) {
+        PlacePiece(piece, x, y);
+        if (auto* c = piece->GetComponent<Collectable>()) {
+          for (auto it = eligibleCollectables.begin(); it != eligibleCollectables.end(); ++it)
+            if (CollectCollectableGoal::IsTheSameCollectableType(*it, c->type)) {
+              if (*it != CollectableType::MultilayerCollectableWithDropLayer3) eligibleCollectables.erase(it);
+              break;
+            }
+        }
+      }
+      tiles[static_cast<size_t>(i)] = piece;
+    }
+  // 13
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int i = x + y * w;
+      LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
+      if (!cell || cell->kind() != LevelTileKind::CandyTile || static_cast<CandyTile*>(cell)->type != CandyType::RandomCandy)
+        continue;
+      eng::GameObject* piece = CreateTileFromLevel(cell, x, y);
+      if (piece) PlacePiece(piece, x, y);
+      tiles[static_cast<size_t>(i)] = piece;
+    }
+  // 15: centre the board on x = 0 and the board centre's height; backgrounds in a checkerboard.
+  const float halfW = tileW * static_cast<float>(w - 1) / 2;
+  const float halfH = tileH * static_cast<float>(h - 1) / 2;
+  const float cy = boardCenter ? boardCenter->position().y : 0.f;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int i = x + y * w;
+      const eng::Vec3 p{static_cast<float>(x) * tileW - halfW, halfH - static_cast<float>(y) * tileH + cy, 0};
+      if (eng::GameObject* piece = tiles[static_cast<size_t>(i)]) piece->transform()->SetPosition(p);
+      tilePositions.push_back(p);
+      LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
+      if (cell && cell->kind() == LevelTileKind::HoleTile) continue;
+      if (TilePool* tp = tilePool.get()) {
+        ObjectPool* pool = (x + y) % 2 == 0 ? tp->darkBgTilePool.get() : tp->lightBgTilePool.get();
+        if (eng::GameObject* bg = pool ? pool->GetObject() : nullptr) bg->transform()->SetPosition(p);
+      }
+    }
+  // 16: floor elements.
+  for (int i = 0; i < n; ++i) {
+    LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
+    if (IElementGameMechanic* m = FirstElementClaimant(i)) {
+      const size_t before = tileElements.size();
+      m->CreateElement(this, cell, i);
+      if (tileElements.size() != before + 1) {
+        // The element list is indexed by cell: keep it aligned whatever the mechanic did.
+        eng::log::Error("the element mechanic of cell {} added {} entries", i, tileElements.size() - before);
+        tileElements.resize(before + 1, nullptr);
+      }
+      continue;
+    }
+    eng::GameObject* element = nullptr;
+    if (cell && tilePool) {
+      ObjectPool* pool = nullptr;
+      if (cell->elementType == ElementType::TransporterClockwise) pool = tilePool->transporterClockwise.get();
+      if (cell->elementType == ElementType::TransporterAnticlockwise) pool = tilePool->transporterAnticlockwise.get();
+      if (pool && (element = pool->GetObject())) {
+        element->transform()->SetPosition(tilePositions[static_cast<size_t>(i)]);
+        if (auto* sr = element->GetComponent<eng::SpriteRenderer>()) sr->SetSortingOrder(-3);
+      }
+    }
+    tileElements.push_back(element);
+  }
+  // 17-20
+  for (IAfterLevelReset* m : index_.afterLevelReset) m->OnAfterLevelReset(this);
+  FitCamera();
+  RelistPossibleSwaps();
+  if (!AMoveExists()) {
+    noMovesLeft_ = !RerollUntilAMoveExists(false);
+    RelistPossibleSwaps();
+  }
+  transporterController = std::make_unique<Transporter>(*level);
+  transporterController->UpdateTransporterSprites(this);
+  // 21-22
+  for (auto& cell : level->tiles)
+    if (!cell) cell = std::make_unique<EmptyTile>();
+  bonusRushCounter = 0;
+}
+
+void GameBoard::PlacePiece(eng::GameObject* piece, int x, int y) {
+  if (!IsMoreThanOneSizeTile(piece))
+    if (auto* sr = piece->GetComponent<eng::SpriteRenderer>(); sr && sr->sprite()) {
+      const eng::Bounds b = sr->bounds();
+      tileW = b.size.x;
+      tileH = b.size.y;
+    }
+  piece->transform()->SetPosition({static_cast<float>(x) * tileW, -static_cast<float>(y) * tileH, 0});
+}
+
+void GameBoard::FitCamera() {
+  eng::Camera* cam = mainCamera.get();
+  if (!cam || !gameConfig) return;
+  const float fieldW = tileW * static_cast<float>(gameConfig->maxFieldSize - 1);
+  const float fieldH = tileH * static_cast<float>(gameConfig->maxFieldSize - 1);
+  const float zoom = gameConfig->GetZoomLevel();
+  const eng::Screen& screen = eng::Engine::Get().screen();
+  const float r = static_cast<float>(screen.height) / static_cast<float>(std::max(1, screen.width));
+  if (static_cast<double>(r) <= 1.6)
+    cam->orthographicSize = std::max(fieldW, fieldH) * zoom * r * 0.45f;
+  else
+    cam->orthographicSize = fieldW * zoom * r * 0.4f;
+}
+
+// ---------------------------------------------------------------- cells
+
+eng::GameObject* GameBoard::GetTile(int x, int y) const {
+  const int w = width(), h = height();
+  if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
+  const size_t i = static_cast<size_t>(x + y * w);
+  return i < tiles.size() ? tiles[i] : nullptr;
+}
+
+void GameBoard::SetTile(eng::GameObject* tile, int x, int y) {
+  const int w = width(), h = height();
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  const size_t i = static_cast<size_t>(x + y * w);
+  if (i < tiles.size()) tiles[i] = tile;
+}
+
+eng::GameObject* GameBoard::GetTileElement(int x, int y) const {
+  if (!level) return nullptr;
+  const int i = x + y * level->width;
+  if (i < 0 || i >= static_cast<int>(level->tiles.size())) return nullptr;
+  const LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
+  if (!cell || cell->elementType == ElementType::None) return nullptr;
+  return static_cast<size_t>(i) < tileElements.size() ? tileElements[static_cast<size_t>(i)] : nullptr;
+}
+
+int GameBoard::IndexOf(const eng::GameObject* tile) const {
+  if (!tile) return -1;
+  for (size_t i = 0; i < tiles.size(); ++i)
+    if (tiles[i] == tile) return static_cast<int>(i);
+  return -1;
+}
+
+LevelTile* GameBoard::LevelCell(int idx) const {
+  if (!level || idx < 0 || idx >= static_cast<int>(level->tiles.size())) return nullptr;
+  return level->tiles[static_cast<size_t>(idx)].get();
+}
+
+bool GameBoard::IsMoreThanOneSizeTile(const eng::GameObject* tile) const {
+  for (auto* m : index_.moreThanOneTileSize)
+    if (m->IsMoreThanOneTileSize(tile)) return true;
+  return false;
+}
+
+bool GameBoard::Is4x4LevelTile(const LevelTile* levelTile) const {
+  for (auto* m : index_.moreThanOneTileSize)
+    if (m->IsMoreThanOneTileSize(levelTile)) return true;
+  return false;
+}
+
+void GameBoard::CreateSpawnParticles(eng::Vec2 position) {
+  ObjectPool* pool = fxPool ? fxPool->spawnParticles.get() : nullptr;
+  eng::GameObject* fx = pool ? pool->GetObject() : nullptr;
+  if (!fx) return;
+  fx->transform()->SetPosition({position.x, position.y, 0});
+  for (auto* ps : fx->GetComponentsInChildren<eng::ParticleSystem>()) ps->Play(false);
+}
+
+void GameBoard::Continue(int extraCount) {
+  if (!level || level->limitType != LimitType::Moves) return;
+  currentLimit = extraCount;
+  if (GameUi* ui = gameUi.get()) ui->SetLimit(currentLimit);
+}
+
+void GameBoard::UpdateLimitText() {
+  if (!level || level->limitType != LimitType::Moves) return;
+  if (GameUi* ui = gameUi.get()) ui->SetLimit(currentLimit);
+}
+
+void GameBoard::UpdateScore(int points) {
+  gameState.score += points;
+  if (GameUi* ui = gameUi.get()) {
+    ui->SetScore(gameState.score);
+    ui->SetProgressBar(gameState.score);
+  }
+}
+
+// ---------------------------------------------------------------- what the mechanics answer
+
+IElementGameMechanic* GameBoard::FirstElementClaimant(int idx) const {
+  const LevelTile* cell = LevelCell(idx);
+  if (!cell) return nullptr;
+  for (auto& [g, i] : index_.element)
+    if (g->IsCurrentMechanic(cell)) return i;
+  return nullptr;
+}
+
+ISpecialBlockGameMechanic* GameBoard::FirstSpecialBlockClaimant(const Tile* tile) const {
+  if (!tile) return nullptr;
+  for (auto& [g, i] : index_.specialBlock)
+    if (g->IsCurrentMechanic(tile)) return i;
+  return nullptr;
+}
+
+ICollectableGameMechanic* GameBoard::FirstCollectableClaimant(const Tile* tile) const {
+  if (!tile) return nullptr;
+  for (auto& [g, i] : index_.collectable)
+    if (g->IsCurrentMechanic(tile)) return i;
+  return nullptr;
+}
+
+bool GameBoard::isIce(const LevelTile* levelTile) const {
+  if (!levelTile) return false;
+  for (IGameMechanic* m : index_.ice)
+    if (m->IsCurrentMechanic(levelTile)) return true;
+  return false;
+}
+
+bool GameBoard::isObstacle(const eng::GameObject* tile) const {
+  const Tile* t = TileAs<Tile>(tile);
+  if (!t) return false;
+  for (auto& m : GameMechanics)
+    if (m->IsObstacle() && m->IsCurrentMechanic(t)) return true;
+  return false;
+}
+
+bool GameBoard::isComplexObstacle(const eng::GameObject* tile) const {
+  const SpecialBlock* block = TileAs<SpecialBlock>(tile);
+  if (!block) return false;
+  for (auto& m : GameMechanics)
+    if (m->IsComplexObstacle(block)) return true;
+  return false;
+}
+
+bool GameBoard::IsBlockingByOverlay(int idx) const {
+  IElementGameMechanic* m = FirstElementClaimant(idx);
+  return m && m->IsBlockingOverlay();
+}
+
+bool GameBoard::isDestroyableItem(const eng::GameObject* tile) const {
+  const Tile* t = TileAs<Tile>(tile);
+  if (!t || !level) return false;
+  const int i = t->x + t->y * level->width;
+  if (i < 0 || i >= static_cast<int>(tiles.size()) || !tiles[static_cast<size_t>(i)]) return false;
+  const LevelTile* cell = LevelCell(i);
+  if (cell && cell->elementType == ElementType::PoisonedIce) return false;
+  if (IsBlockingByOverlay(i)) return false;
+  if (dynamic_cast<const Collectable*>(t) || dynamic_cast<const Unbreakable*>(t)) return false;
+  return true;
+}
+
+bool GameBoard::IsSpecialCandy(const eng::GameObject* tile) const {
+  return tile && (tile->GetComponent<StripedCandy>() || tile->GetComponent<WrappedCandy>() || tile->GetComponent<ColorBomb>());
+}

@@ -1,0 +1,338 @@
+#pragma once
+// The board of the in-level scene: the grid of pieces of the running level, the floor elements,
+// the cell positions, the possible moves, the per-level counters and the fixed list of 43 level
+// mechanics through which obstacles, collectables and generators plug into the turn.
+//
+// Cells are (x, y), x the column from the left, y the row from the top; the index of a cell in
+// `tiles`, `tileElements`, `tilePositions` and the level's cell list is x + y * width.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "board/model/Enums.h"
+#include "board/model/GameConfiguration.h"
+#include "board/model/GameState.h"
+#include "board/model/Level.h"
+#include "board/turn/Match.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/reactive/Subject.h"
+#include "engine/render/Camera.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/UiEvent.h"
+#include "mechanics/GameMechanics.h"
+
+class GameScene;
+class GameUi;
+class BoosterBar;
+class TilePool;
+class FxPool;
+class Tile;
+class Transporter;
+class ComboDetector;
+class Combo;
+class BuyBoosterButton;
+
+class GameBoard : public eng::Component {
+ public:
+  enum class SwapDirection { Horizontal = 0, Vertical = 1 };
+  struct Swap {
+    eng::GameObject* tileA = nullptr;
+    eng::GameObject* tileB = nullptr;
+  };
+  using SwapLines = std::vector<std::vector<eng::GameObject*>>;
+
+  GameBoard();
+  ~GameBoard() override;
+
+  // Set on the scene object.
+  eng::Ref<GameScene> gameScene;
+  eng::Ref<GameUi> gameUi;
+  eng::Ref<BoosterBar> boosterBar;
+  eng::Ref<TilePool> tilePool;
+  eng::Ref<FxPool> fxPool;
+  eng::Ref<eng::Transform> boardCenter;
+  std::vector<eng::AudioClipPtr> gameSounds;
+  eng::Ref<eng::Camera> mainCamera;
+  eng::Ref<eng::GameObject> tapToSkipText;
+
+  std::shared_ptr<Level> level;
+  int remainedMoves = 0;
+  GameState gameState;
+  int currentLimit = 0;
+  eng::UiEvent<> OnTurn;
+  std::vector<eng::GameObject*> tiles;
+  std::vector<eng::GameObject*> tileElements;
+  std::vector<eng::Vec3> tilePositions;
+  bool drag = false;
+  eng::GameObject* selectedTile = nullptr;
+  std::vector<Swap> possibleSwaps;
+  float tileW = 1;
+  float tileH = 1;
+  eng::GameObject* lastSelectedTile = nullptr;
+  int lastSelectedTileX = 0;
+  int lastSelectedTileY = 0;
+  CandyColor lastSelectedCandyColor = CandyColor::Blue;
+  eng::GameObject* lastOtherSelectedTile = nullptr;
+  int lastOtherSelectedTileX = 0;
+  int lastOtherSelectedTileY = 0;
+  CandyColor lastOtherSelectedCandyColor = CandyColor::Blue;
+  std::shared_ptr<const GameConfiguration> gameConfig;
+  std::unique_ptr<ComboDetector> comboDetector;
+  bool currentlyAwarding = false;
+  bool canSkipAwarding = false;
+  bool inputLocked = false;
+  std::vector<CollectableType> eligibleCollectables;
+  bool isTransporterProcessed = false;
+  bool boosterUsed = false;
+  SwapDirection swapDirection = SwapDirection::Horizontal;
+  bool currentlySwapping = false;
+  std::unique_ptr<MatchDetector> horizontalMatchDetector;
+  std::unique_ptr<MatchDetector> verticalMatchDetector;
+  std::unique_ptr<MatchDetector> tShapedMatchDetector;
+  std::unique_ptr<MatchDetector> lShapedMatchDetector;
+  int consecutiveCascades = 0;
+  std::unique_ptr<Transporter> transporterController;
+  std::vector<Match> matches;
+  int autoCombinationStep = 0;
+  eng::Subject<SwapLines> onSwapAvailablesChanged;
+  GameMechanicList GameMechanics;
+  bool isGravityInProgress = false;
+  std::map<BoosterType, int> boosterUsing;
+  std::unique_ptr<eng::CancellationTokenSource> currentAwardingCancellationToken;
+  int bonusRushCounter = 0;
+
+  bool IsTutorialMode() const { return tutorialMode_; }
+  void SetTutorialMode(bool on) { tutorialMode_ = on; }
+  bool CurrentlyAwarding() const { return currentlyAwarding; }
+  bool CanSkipAwarding() const { return canSkipAwarding; }
+  bool BoosterUsed() const { return boosterUsed; }
+
+  // ---- set-up
+  // Initialize on every pool of the tile and effect pools.
+  void InitializeObjectPools();
+  // Reads the configuration record; the level is then set up by ResetLevelData.
+  void LoadLevel();
+  // Reads the selected level and lays it out. Throws (and leaves the previous grid) when the level
+  // cannot be read.
+  void ResetLevelData();
+  // The same with a level already read (tests, tools).
+  void ResetLevelData(std::shared_ptr<Level> newLevel);
+
+  int width() const { return level ? level->width : 0; }
+  int height() const { return level ? level->height : 0; }
+  eng::GameObject* GetTile(int x, int y) const;
+  void SetTile(eng::GameObject* tile, int x, int y);
+  eng::GameObject* GetTileElement(int x, int y) const;
+  // The cell that holds this very piece, or -1.
+  int IndexOf(const eng::GameObject* tile) const;
+  LevelTile* LevelCell(int idx) const;
+  bool IsMoreThanOneSizeTile(const eng::GameObject* tile) const;
+  bool Is4x4LevelTile(const LevelTile* levelTile) const;
+  void CreateSpawnParticles(eng::Vec2 position);
+  void Continue(int extraCount);
+  void UpdateLimitText();
+  void EndGame() {}
+
+  // ---- pieces
+  eng::GameObject* CreateTileFromLevel(LevelTile* levelTile, int x, int y);
+  eng::GameObject* CreateTile(int x, int y, bool runtime, bool cannotBeCollectable);
+  // The colours the colour rule leaves for a new piece at (x, y); empty when it removes all (the
+  // piece factory then draws from all of the level's colours).
+  std::vector<CandyColor> CandidateColors(int x, int y) const;
+  void FillEligibleCollectables();
+
+  // ---- possible moves
+  std::vector<Swap> DetectPossibleSwaps(SwapLines& tempMatches);
+  bool HasMatch(int x, int y, std::vector<eng::GameObject*>& match);
+  bool HasHorizontalMatch(int x, int y, std::vector<eng::GameObject*>& match);
+  bool HasVerticalMatch(int x, int y, std::vector<eng::GameObject*>& match);
+  bool isSwapBlocked(const Swap& swap) const;
+  bool getHasPlayableColorBomb(std::vector<eng::GameObject*>& bonuses) const;
+  bool getHasBonusMatch(std::vector<eng::GameObject*>& bonuses) const;
+  void RegenerateLevel();
+  bool IsNormalCandy(const eng::GameObject* tile) const;
+  CandyColor GetRandomCandyColor();
+  // possibleSwaps = DetectPossibleSwaps and the hint lines published.
+  void RelistPossibleSwaps();
+
+  // ---- what the mechanics answer (first claimant / any, in list order)
+  bool isIce(const LevelTile* levelTile) const;
+  bool isObstacle(const eng::GameObject* tile) const;
+  bool isComplexObstacle(const eng::GameObject* tile) const;
+  bool IsBlockingByOverlay(int idx) const;
+  bool isDestroyableItem(const eng::GameObject* tile) const;
+  bool IsSpecialCandy(const eng::GameObject* tile) const;
+  // The first element mechanic claiming the level cell at idx, or null.
+  IElementGameMechanic* FirstElementClaimant(int idx) const;
+  ISpecialBlockGameMechanic* FirstSpecialBlockClaimant(const Tile* tile) const;
+  ICollectableGameMechanic* FirstCollectableClaimant(const Tile* tile) const;
+  // Puts another mechanic at a position of the list (tests and level tools); the look-ups follow.
+  void ReplaceMechanic(int index, std::unique_ptr<IGameMechanic> mechanic);
+  // Every mechanic implementing I, in list order (built once with the board).
+  template <class I>
+  const std::vector<I*>& MechanicsWith() const;
+
+  // Ends everything the running level still has going (settle loop, bonus, level start, waits);
+  // ResetLevelData does it before it builds the next level.
+  void CancelLevel();
+  // Cancelled when the level is left or rebuilt, and when the board goes.
+  eng::CancellationToken RunToken() const;
+
+  // ---- level start
+  // The due tutorial, the chosen pre-level bonuses and the win-streak rewards, then the player's turn.
+  eng::Task<void> StartGame();
+  // Replaces a random plain candy by the bonus piece, flying in from the middle of the screen.
+  eng::Task<void> PlaceBonus(DailyBonusType bonusType);
+  // Cells whose piece a pre-level bonus may replace.
+  std::vector<int> BonusCandidates() const;
+
+  // ---- swaps and moves
+  void HandleInput();
+  void PerformMove();
+  // The piece under the pointer: the topmost collider hit, by sprite sorting order.
+  eng::GameObject* PickTile() const;
+
+  // ---- settling
+  // One settle pass and, through itself or the match pass, every pass after it.
+  eng::Task<void> ApplyGravityAsync(float delay, eng::CancellationToken token = {});
+  eng::Task<void> WaitForApplyingGravity();
+  eng::Task<bool> FillEmptyTiles();
+  bool CheckCollectables();
+  bool ApplyGravityInternal();
+  float getGravityFallSpeed();
+  // The no-move check at the end of a turn: re-rolls (with a notice) until a move exists.
+  void CheckExistenceOfPossibleSwaps();
+  // True when the last no-move check (or the level set-up) gave up after its re-rolls: the level
+  // cannot go on.
+  bool noMovesLeft() const { return noMovesLeft_; }
+  // The player has something to do: a listed swap that is not blocked, a colour bomb beside a
+  // candy, or two special pieces side by side.
+  bool AMoveExists() const;
+  // Re-rolls the plain candies until a move exists, at most kMaxRerolls times (the notice shows on
+  // the first re-roll when asked); false when the last re-roll left none.
+  bool RerollUntilAMoveExists(bool showNotice);
+  static constexpr int kMaxRerolls = 1000;
+
+  // ---- matches
+  eng::Task<bool> HandleMatches(bool isPlayerMatch, eng::CancellationToken token = {});
+  eng::GameObject* CreateColorBomb(int x, int y);
+  eng::GameObject* CreateHorizontalStripedTile(int x, int y, CandyColor color);
+  eng::GameObject* CreateVerticalStripedTile(int x, int y, CandyColor color);
+  eng::GameObject* CreateWrappedTile(int x, int y, CandyColor color);
+  const std::vector<Match>& Matches() const { return matches; }
+
+  // ---- explosions
+  void ExplodeTile(eng::GameObject* tile, bool didAnySpecialCandyExplode);
+  void ExplodeTileViaBooster(eng::GameObject* tile);
+  void ExplodeTileNonRecursive(eng::GameObject* tile, const std::vector<eng::GameObject*>* explodeByTiles = nullptr);
+  eng::Task<void> ExplodeGeneratedTilesAsync(std::vector<eng::GameObject*> genTiles);
+  void ExplodeTileRecursive(eng::GameObject* tile, std::vector<eng::GameObject*>& explodedTiles);
+  void DestroyElements(int idx, bool didAnySpecialCandyExplode);
+  void DestroyOverlayElements(int idx, bool didAnySpecialCandyExplode);
+  void DestroySpecialBlocks(eng::GameObject* tile, bool didAnySpecialCandyExplode);
+  void DestroySpecialBlocksInternal(eng::GameObject* tile, bool didAnySpecialCandyExplode, eng::GameObject* explodedTile);
+  void DestroyCollectables(eng::GameObject* tile, bool didAnySpecialCandyExplode);
+  void DestroyCollectablesInternal(eng::GameObject* tile, bool didAnySpecialCandyExplode, eng::GameObject* explodedTile);
+  bool isBombGemExploded() const;
+  void UpdateGoalsAfterDestroy();
+  // Some level cell still has poisoned ice as its floor element.
+  bool AnyPoisonedIceLeft() const;
+  void UpdateBonusRushCount(eng::GameObject* tile);
+  // Returns a piece to its pool (destroys one that has no pool) and empties no cell.
+  static void ReturnToPool(eng::GameObject* tile);
+  // Points for destroying the piece, by its kind.
+  int TileScore(const eng::GameObject* tile) const;
+
+  // ---- boosters
+  // Marks the turn in which booster mode was entered, whether or not a booster is then spent.
+  void OnBoosterModeEnabled();
+  // Per frame in booster mode: a tap applies the button's tap booster to the piece under it.
+  void HandleBoosterInput(BuyBoosterButton* button);
+  // Per frame in booster mode for the switch booster: a drag exchanges two neighbouring pieces.
+  void HandleSwitchBoosterInput(BuyBoosterButton* button);
+  // Spends one booster of the button's type: the stored count (never below 0), the level's use
+  // count, analytics and the button's badge.
+  void ConsumeBooster(BuyBoosterButton* button);
+  // A settle pass, a swap or the bonus has the board: booster taps wait.
+  bool IsBusyForBoosters() const;
+
+  // ---- end-of-level bonus
+  // The remaining moves become special candies that are fired one by one, then the win popup
+  // opens. Ends with a cancellation when the player skips.
+  eng::Task<void> AwardSpecialCandies();
+  eng::Task<void> AwardSpecialCandiesAsync();
+  // The tap that skips the rest of the bonus: pays it out as points and opens the win popup.
+  void EndAwardingSpecialCandies();
+  int GetBonusRushCounter() const { return bonusRushCounter; }
+
+  // ---- score
+  void UpdateScore(int points);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void PlacePiece(eng::GameObject* piece, int x, int y);
+  void ClearBoosterUses();
+  void FitCamera();
+  // The level ends as out of moves, as a turn end that finds no move ends it.
+  eng::Task<void> EndWithoutMoves();
+  void ResetPools();
+
+  eng::Task<void> SettlePass(float delay, eng::CancellationToken token);
+  bool HasLineMatch(int x, int y, int dx, int dy, std::vector<eng::GameObject*>& match);
+  // The second pass of the explosion procedures: the complex obstacles of the list.
+  void ExplodeComplexObstacles(const std::vector<eng::GameObject*>& list, bool did, eng::GameObject* cause);
+  static eng::Task<void> RunCombo(eng::Ref<GameBoard> self, std::shared_ptr<Combo> combo);
+  static eng::Task<void> RunPlayerMatch(eng::Ref<GameBoard> self);
+  float LargestDelayAfterDestroy();
+  void PlaceEffect(class ObjectPool* pool, eng::Vec3 position);
+
+  bool tutorialMode_ = false;
+  bool noMovesLeft_ = false;
+  std::unique_ptr<eng::CancellationTokenSource> levelRun_;
+  int runId_ = 0;  // which level build a running pass belongs to
+
+  // The mechanics of each interface, in list order, and the ice mechanics.
+  struct MechanicIndex {
+    std::vector<IGameMechanic*> ice;
+    std::vector<std::pair<IGameMechanic*, IElementGameMechanic*>> element;
+    std::vector<std::pair<IGameMechanic*, ISpecialBlockGameMechanic*>> specialBlock;
+    std::vector<std::pair<IGameMechanic*, ICollectableGameMechanic*>> collectable;
+    std::vector<ITurnEndUpdate*> turnEnd;
+    std::vector<ICheckBeforeTurnEnd*> checkBeforeTurnEnd;
+    std::vector<IBeforeHandleMatch*> beforeHandleMatch;
+    std::vector<IAfterLevelReset*> afterLevelReset;
+    std::vector<IGameMechanicDelayAfterDestroy*> delayAfterDestroy;
+    std::vector<std::pair<IGameMechanic*, IBoosterAlteredGameMechanic*>> boosterAltered;
+    std::vector<IMoreThanOneTileSizeGameMechanic*> moreThanOneTileSize;
+  };
+  MechanicIndex index_;
+  void BuildMechanicIndex();
+  template <class I>
+  friend struct MechanicListOf;
+};
+
+template <class I>
+struct MechanicListOf;
+#define MATCH3_MECHANIC_LIST(I, member) \
+  template <>                           \
+  struct MechanicListOf<I> {            \
+    static const std::vector<I*>& Get(const GameBoard& b) { return b.index_.member; } \
+  };
+MATCH3_MECHANIC_LIST(ITurnEndUpdate, turnEnd)
+MATCH3_MECHANIC_LIST(ICheckBeforeTurnEnd, checkBeforeTurnEnd)
+MATCH3_MECHANIC_LIST(IBeforeHandleMatch, beforeHandleMatch)
+MATCH3_MECHANIC_LIST(IAfterLevelReset, afterLevelReset)
+MATCH3_MECHANIC_LIST(IGameMechanicDelayAfterDestroy, delayAfterDestroy)
+MATCH3_MECHANIC_LIST(IMoreThanOneTileSizeGameMechanic, moreThanOneTileSize)
+#undef MATCH3_MECHANIC_LIST
+
+template <class I>
+const std::vector<I*>& GameBoard::MechanicsWith() const {
+  return MechanicListOf<I>::Get(*this);
+}

@@ -1,0 +1,143 @@
+// The level start: the due tutorial, the chosen pre-level bonuses and the win-streak rewards fly
+// in as special pieces, then the board is handed to the player.
+
+#include <algorithm>
+
+#include "board/api/AnalyticsApi.h"
+#include "board/turn/GameBoard.h"
+#include "board/api/GameManagerApi.h"
+#include "board/scene/GameScene.h"
+#include "board/look/TilePool.h"
+#include "board/turn/Tile.h"
+#include "board/api/TutorialsApi.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tween/Tween.h"
+#include "framework/ObjectPool.h"
+#include "framework/SoundManager.h"
+
+std::vector<int> GameBoard::BonusCandidates() const {
+  std::vector<int> out;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    eng::GameObject* go = tiles[i];
+    const Tile* t = go ? go->GetComponent<Tile>() : nullptr;
+    if (!t || IsSpecialCandy(go) || !go->GetComponent<Candy>() || t->isInDescruction) continue;
+    if (isIce(LevelCell(t->x + t->y * width()))) continue;
+    out.push_back(static_cast<int>(i));
+  }
+  return out;
+}
+
+eng::Task<void> GameBoard::StartGame() {
+  eng::Ref<GameBoard> self(this);
+  const eng::CancellationToken gone = RunToken();
+  IGameManager* gm = IGameManager::Get();
+
+  inputLocked = false;
+  if (ITutorials* tutorials = ITutorials::Get()) co_await tutorials->StartTutorials();
+  if (!self) co_return;
+  auto open = [self] { return !self || !self->inputLocked; };
+  co_await eng::WaitUntil(open, gone);
+  inputLocked = true;
+  co_await eng::WaitSeconds(0.3, gone);
+
+  if (gm) {
+    struct Bonus {
+      BonusType type;
+      SinkResourceType item;
+      DailyBonusType piece;
+    };
+    const Bonus bonuses[] = {{BonusType::Line, SinkResourceType::LineBonus, DailyBonusType::LineBonus},
+                             {BonusType::Bomb, SinkResourceType::BombBonus, DailyBonusType::BombBonus},
+                             {BonusType::ColorBomb, SinkResourceType::ColorBomb, DailyBonusType::ColorBombBonus}};
+    for (const Bonus& b : bonuses) {
+      if (!gm->bonusSelection()[static_cast<size_t>(b.type)]) continue;
+      // Spent only when the player holds one and a plain candy can take it.
+      const int count = gm->GetBonusesCount(b.type);
+      if (count < 1 || BonusCandidates().empty()) {
+        eng::log::Warn("pre-level bonus {} not placed (count {})", static_cast<int>(b.type), count);
+        continue;
+      }
+      gm->SetBonusCount(b.type, count - 1);
+      if (IAnalytics* a = IAnalytics::Get()) a->ItemSpent(b.item, 1, IAnalytics::TCDuringGameplay);
+      co_await PlaceBonus(b.piece);
+      if (!self) co_return;
+    }
+    for (bool& chosen : gm->bonusSelection()) chosen = false;
+
+    const int step = gm->GetWinStreakStep();
+    const auto& steps = gm->gameConfig().WinStreakItems;
+    if (step > 0 && !steps.empty()) {
+      // A stored step beyond the configured ones counts as the last step.
+      const size_t index = static_cast<size_t>(std::min(step, static_cast<int>(steps.size())) - 1);
+      const std::vector<RewardItem> rewards = steps[index].Rewards;
+      for (const RewardItem& r : rewards) {
+        co_await PlaceBonus(r.type);
+        if (!self) co_return;
+      }
+    }
+    gm->SetupWinStreakForLevel();
+  }
+  RelistPossibleSwaps();
+  inputLocked = false;
+  // A board that the set-up could not give a move (and no bonus gave one) cannot be played.
+  if (noMovesLeft_) {
+    noMovesLeft_ = !AMoveExists();
+    if (noMovesLeft_) co_await EndWithoutMoves();
+  }
+}
+
+eng::Task<void> GameBoard::PlaceBonus(DailyBonusType bonusType) {
+  eng::Ref<GameBoard> self(this);
+  const eng::CancellationToken gone = RunToken();
+  const std::vector<int> candidates = BonusCandidates();
+  if (candidates.empty()) co_return;  // nothing can take the piece: the placement is skipped
+  eng::Random& rng = eng::Engine::Get().random();
+  const int i = candidates[static_cast<size_t>(rng.Range(0, static_cast<int>(candidates.size())))];
+  eng::GameObject* old = tiles[static_cast<size_t>(i)];
+  Tile* oldTile = old->GetComponent<Tile>();
+  const CandyColor color = old->GetComponent<Candy>()->color;
+
+  ObjectPool* pool = nullptr;
+  if (bonusType == DailyBonusType::LineBonus)
+    pool = tilePool->GetStripedCandyPool(rng.Range(0, 2) == 0 ? StripeDirection::Horizontal : StripeDirection::Vertical, color);
+  else if (bonusType == DailyBonusType::BombBonus)
+    pool = tilePool->GetWrappedCandyPool(color);
+  else
+    pool = tilePool->colorBombCandyPool.get();
+  eng::GameObject* piece = pool ? pool->GetObject() : nullptr;
+  if (!piece) co_return;
+  eng::Ref<eng::GameObject> ref(piece);
+  auto* animator = piece->GetComponent<eng::Animator>();
+  if (animator) animator->SetEnabled(false);
+  auto* sr = piece->GetComponent<eng::SpriteRenderer>();
+  if (sr) sr->SetSortingOrder(10);
+  piece->transform()->SetPosition({0, 0, 0});
+  piece->transform()->SetLocalScale({3, 3, 3});
+  if (Tile* t = piece->GetComponent<Tile>()) {
+    t->x = oldTile->x;
+    t->y = oldTile->y;
+    t->board = this;
+  }
+  co_await eng::WaitSeconds(0.15, gone);
+  const eng::Vec3 target = tilePositions[static_cast<size_t>(i)];
+  if (!ref) co_return;
+  eng::MoveTo(piece->transform(), target, 0.25f);
+  eng::ScaleTo(piece->transform(), 1.f, 0.5f);
+  co_await eng::WaitSeconds(0.25, gone);
+  if (!ref) co_return;
+  piece->transform()->SetPosition(target);
+  piece->transform()->SetLocalScale({1, 1, 1});
+  co_await eng::WaitSeconds(0.15, gone);
+  if (!ref || !self) co_return;
+  if (animator) animator->SetEnabled(true);
+  if (sr) sr->SetSortingOrder(0);
+  CreateSpawnParticles({target.x, target.y});
+  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound("BoosterCreated");
+  tiles[static_cast<size_t>(i)] = piece;
+  oldTile->isInDescruction = false;
+  ReturnToPool(old);
+}

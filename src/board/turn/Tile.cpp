@@ -1,0 +1,143 @@
+#include "board/turn/Tile.h"
+
+#include "board/look/FxPool.h"
+#include "board/turn/GameBoard.h"
+#include "board/model/GameState.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/ObjectPool.h"
+#include "framework/SoundManager.h"
+
+// ---------------------------------------------------------------- Tile
+
+void Tile::ResetLooks() {
+  if (auto* sr = GetComponent<eng::SpriteRenderer>()) sr->SetColor(sr->color().WithAlpha(1));
+  transform()->SetLocalScale({1, 1, 1});
+  transform()->SetLocalRotation(0);
+}
+
+void Tile::OnEnable() {
+  ResetLooks();
+  ResetForReuse();
+}
+
+void Tile::OnDisable() { ResetLooks(); }
+
+void Tile::PlaceEffectAt(ObjectPool* pool, eng::Vec3 position) const {
+  if (!pool) return;
+  eng::GameObject* fx = pool->GetObject();
+  if (!fx) return;
+  fx->transform()->SetPosition(position);
+  if (auto* ps = fx->GetComponent<eng::ParticleSystem>()) ps->Play();
+}
+
+void Tile::PlaceEffect(ObjectPool* pool) const { PlaceEffectAt(pool, transform()->position()); }
+
+void Tile::PlaySound(const char* name) const {
+  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
+}
+
+// ---------------------------------------------------------------- candies
+
+std::vector<eng::GameObject*> Candy::Explode() {
+  if (gameObject()->activeInHierarchy())
+    if (auto* animator = GetComponent<eng::Animator>()) animator->SetTrigger("Kill");
+  return {gameObject()};
+}
+
+void Candy::ShowExplosionFx(FxPool* pool) {
+  if (pool) PlaceEffect(pool->GetCandyExplosionPool(color));
+}
+
+void Candy::UpdateGameState(GameState* state) {
+  if (isFromLamp)
+    state->AddCandyFromLamp(color);
+  else
+    state->AddCandy(color);
+}
+
+std::vector<eng::GameObject*> StripedCandy::Explode() {
+  std::vector<eng::GameObject*> area;
+  if (board) {
+    if (direction == StripeDirection::Horizontal)
+      for (int i = 0; i < board->width(); ++i) area.push_back(board->GetTile(i, y));
+    else
+      for (int j = 0; j < board->height(); ++j) area.push_back(board->GetTile(x, j));
+  }
+  cachedTiles.clear();
+  for (eng::GameObject* t : area)
+    if (t) cachedTiles.push_back(t);
+  return area;
+}
+
+void StripedCandy::ShowExplosionFx(FxPool* pool) {
+  Candy::ShowExplosionFx(pool);
+  if (pool)
+    for (eng::GameObject* t : cachedTiles)
+      if (t) PlaceEffectAt(pool->GetStripedCandyExplosionPool(direction), t->transform()->position());
+  PlaySound("LineVerticalHorizontal");
+}
+
+std::vector<eng::GameObject*> WrappedCandy::Explode() {
+  std::vector<eng::GameObject*> area;
+  area.reserve(9);
+  for (int j = y - 1; j <= y + 1; ++j)
+    for (int i = x - 1; i <= x + 1; ++i)
+      area.push_back(i == x && j == y ? gameObject() : (board ? board->GetTile(i, j) : nullptr));
+  return area;
+}
+
+void WrappedCandy::ShowExplosionFx(FxPool* pool) {
+  Candy::ShowExplosionFx(pool);
+  if (pool) PlaceEffect(pool->wrappedCandyExplosion.get());
+  PlaySound("CandyWrap");
+}
+
+void ScarabGem::ShowExplosionFx(FxPool* pool) {
+  if (pool) PlaceEffect(pool->GetScarabGemExplosionPool(color));
+}
+
+void ScarabGem::UpdateGameState(GameState* state) { state->AddScarab(); }
+
+std::vector<eng::GameObject*> ColorBomb::Explode() { return {gameObject()}; }
+
+void ColorBomb::ShowExplosionFx(FxPool* pool) {
+  if (pool) PlaceEffect(pool->colorBombExplosion.get());
+  PlaySound("ColorBomb");
+}
+
+// ---------------------------------------------------------------- blocks and collectables
+
+void SpecialBlock::OnEnable() {
+  Tile::OnEnable();
+  countedAsDestroyed = false;
+}
+
+void SpecialBlock::ShowExplosionFx(FxPool* pool) {
+  if (pool) PlaceEffect(pool->GetSpecialBlockExplosion(type));
+}
+
+void SpecialBlock::UpdateGameState(GameState* state) {
+  if (countedAsDestroyed) return;
+  state->AddSpecialBlock(type);
+  countedAsDestroyed = true;
+}
+
+void KeyPathBlock::SetConnectionState(int connection, bool state) {
+  eng::GameObject* arm = nullptr;
+  switch (connection) {
+    case 0: arm = LeftConnection.get(); break;
+    case 1: arm = RightConnection.get(); break;
+    case 2: arm = TopConnection.get(); break;
+    case 3: arm = BottomConnection.get(); break;
+    default: return;
+  }
+  if (arm) arm->SetActive(state);
+}
+
+void Collectable::ShowExplosionFx(FxPool* pool) {
+  const int t = static_cast<int>(type);
+  const bool shows = t == 2 || (t >= 3 && t <= 8) || (t >= 11 && t <= 13);
+  if (shows && pool) PlaceEffect(pool->GetCollectableExplosionPool(type));
+}

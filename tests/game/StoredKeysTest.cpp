@@ -1,0 +1,73 @@
+// The stored keys: each accessor reads and writes the key that stored files already hold, and a
+// missing (or unusable) value reads as the accessor's default.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/Settings.h"
+#include "game/StoredKeys.h"
+
+namespace {
+
+class StoredKeysTest : public ::testing::Test {
+ protected:
+  StoredKeysTest() { eng::Prefs().Open(":memory:"); }
+  eng::Engine engine;
+};
+
+struct KeyCase {
+  const char* key;
+  int missing;  // what the accessor reads with nothing stored
+  std::function<int()> get;
+  std::function<void(int)> set;
+};
+
+TEST_F(StoredKeysTest, EachAccessorUsesItsStoredKeyAndDefault) {
+  using namespace StoredKeys;
+  const KeyCase cases[] = {
+      {"next_level", 1, NextLevel, SetNextLevel},
+      {"last_played_level", 0, LastPlayedLevel, SetLastPlayedLevel},
+      {"level_stars_7", 0, [] { return LevelStars(7); }, [](int v) { SetLevelStars(7, v); }},
+      {"level_score_7", 0, [] { return LevelScore(7); }, [](int v) { SetLevelScore(7, v); }},
+      {"num_coins", 0, Coins, SetCoins},
+      {"num_lives", 0, Lives, SetLives},
+      {"num_boosters_4", 0, [] { return Boosters(BoosterType::Cross); }, [](int v) { SetBoosters(BoosterType::Cross, v); }},
+      {"num_bonuses_2", 0, [] { return Bonuses(BonusType::ColorBomb); }, [](int v) { SetBonuses(BonusType::ColorBomb, v); }},
+      {"win_streak_step_key", 0, WinStreakStep, SetWinStreakStep},
+      {"moneybox_coins_count", 0, MoneyBoxCoins, SetMoneyBoxCoins},
+      {"level_attempts", 0, LevelAttempts, SetLevelAttempts},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(c.get(), c.missing) << c.key;
+    c.set(5);
+    EXPECT_EQ(eng::Prefs().GetInt(c.key), 5) << c.key;
+    eng::Prefs().SetInt(c.key, 9);
+    EXPECT_EQ(c.get(), 9) << c.key;
+  }
+}
+
+TEST_F(StoredKeysTest, TheNextLevelIsAtLeastTheFirst) {
+  for (int stored : {0, -3}) {
+    eng::Prefs().SetInt("next_level", stored);
+    EXPECT_EQ(StoredKeys::NextLevel(), 1) << stored;
+  }
+}
+
+TEST_F(StoredKeysTest, FlagsAndPresenceKeys) {
+  EXPECT_FALSE(StoredKeys::MoneyBoxBought());
+  eng::Prefs().SetInt("moneybox_bought", 0);  // presence alone counts
+  EXPECT_TRUE(StoredKeys::MoneyBoxBought());
+  EXPECT_FALSE(StoredKeys::CoinsPurchased());
+  eng::Prefs().SetInt("coins_purchased", 2);  // only 1 sets the flag
+  EXPECT_FALSE(StoredKeys::CoinsPurchased());
+  eng::Prefs().SetInt("coins_purchased", 1);
+  EXPECT_TRUE(StoredKeys::CoinsPurchased());
+  EXPECT_FALSE(StoredKeys::HasLevelStars(3));
+  StoredKeys::SetLevelStars(3, 0);
+  EXPECT_TRUE(StoredKeys::HasLevelStars(3));
+}
+
+}  // namespace

@@ -72,8 +72,7 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   FxPool* fx = BuildFxPool(boardObject);
   auto* board = boardObject->AddComponent<GameBoard>();
   eng::GameObject* center = eng::GameObject::Create("BoardCenter", root);
-  // Room for the top bar above the board and the booster bar below it.
-  center->transform()->SetPosition({0, -0.4f, 0});
+  center->transform()->SetPosition({0, kBoardCenterHeight, 0});
 
   HudObjects hud = BuildGameUiCanvas(root, [sceneRef] {
     if (sceneRef) sceneRef->OnPauseButtonPressed();
@@ -92,6 +91,7 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   textGroup->blocksRaycasts = false;
 
   eng::GameObject* popupCanvas = ui::Canvas("Canvas", root, 20);
+  FitCanvasToScreen(popupCanvas);
 
   board->gameScene = scene;
   board->gameUi = hud.gameUi;
@@ -122,6 +122,7 @@ void BuildLevelScene(eng::Scene&) {
   auto* mapCamera = mapCamObject->AddComponent<eng::Camera>();
   mapCamera->backgroundColor = eng::Color::Rgb(52, 34, 92);
   eng::GameObject* canvas = ui::Canvas("MapCanvas", levels);
+  FitCanvasToScreen(canvas);
   ui::Text("Title", canvas, "Gem Cascade", 130, {1000, 200}, {0, 560}, kTitle, true)->shadowOffset = {0, -6};
   ui::Image("Gem", canvas, "Gem/Purple", {320, 320}, {0, 160});
   auto* map = eng::GameObject::Create("MapScene")->AddComponent<MapScene>();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "board/BoosterArt.h"
 #include "board/GameBoard.h"
 #include "board/GameScene.h"
 #include "engine/core/Log.h"
@@ -10,21 +11,6 @@
 #include "engine/ui/Text.h"
 #include "framework/AnimatedButton.h"
 #include "framework/UiBuilder.h"
-
-namespace {
-
-const char* IconOf(BoosterType type) {
-  switch (type) {
-    case BoosterType::Lollipop: return "Gem/Purple";
-    case BoosterType::Bomb: return "Gem/RedCandyWrapped";
-    case BoosterType::Switch: return "Gem/BlueCandyHorizontalStriped";
-    case BoosterType::ColorBomb: return "Gem/ColorBomb";
-    case BoosterType::Cross: return "Gem/YellowCandyVerticalStriped";
-  }
-  return "Gem/ColorBomb";
-}
-
-}  // namespace
 
 std::string BuyBoosterButton::CountKey(BoosterType type) {
   return "num_boosters_" + std::to_string(static_cast<int>(type));
@@ -75,7 +61,7 @@ BuyBoosterButton* BuyBoosterButton::Create(eng::GameObject* parent, BoosterType 
   auto* b = go->AddComponent<BuyBoosterButton>();
   b->boosterType = type;
   b->gameScene = scene;
-  ui::Image("Icon", go, IconOf(type), {size.x * 0.7f, size.y * 0.7f});
+  ui::Image("Icon", go, BoosterIconSprite(type), {size.x * 0.7f, size.y * 0.7f});
   const eng::Vec2 badgeSize{size.x * 0.4f, size.y * 0.4f};
   const eng::Vec2 badgeAt{size.x * 0.36f, -size.y * 0.36f};
   eng::GameObject* amount = ui::Element("AmountGroup", go, badgeSize, badgeAt);

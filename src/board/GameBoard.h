@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/CascadePraise.h"
 #include "board/Enums.h"
 #include "board/GameConfiguration.h"
 #include "board/GameState.h"
@@ -263,11 +264,16 @@ class GameBoard : public eng::Component {
 
  protected:
   void Start() override;
+  // Fits the camera again when the screen changed size (a resized window).
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void PlacePiece(eng::GameObject* piece, int x, int y);
   void FitCamera();
+  // Pieces above a column's first cell (refills waiting for their fall) stay hidden until they
+  // enter it.
+  void ClipPiecesAtTopEdge();
   void EnsureAMoveExists();
   void ResetPools();
 
@@ -282,6 +288,10 @@ class GameBoard : public eng::Component {
 
   bool tutorialMode_ = false;
   bool noMovesLeft_ = false;
+  eng::Vec2 fittedScreen_{};  // the screen size the camera was fitted to
+  CascadePraise praise_;
+  // Shows the praise over the board, when there is one.
+  void Praise(std::optional<ComplimentType> type);
   std::unique_ptr<eng::CancellationTokenSource> levelRun_;
   int runId_ = 0;  // which level build a running pass belongs to
 

@@ -23,6 +23,8 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ObjectPool.h"
+#include "framework/PooledObject.h"
+#include "framework/StateLoader.h"
 
 namespace {
 std::string Key(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
@@ -78,6 +80,13 @@ eng::Task<void> GameScene::RestartGame() {
   level = board->level;
   if (IAnalytics* a = IAnalytics::Get()) a->LevelStart();
 
+  // The goals show once the loading curtain is open, not under it while it fades.
+  auto curtainOpen = [] {
+    const StateLoader* curtain = StateLoader::Instance.get();
+    return !curtain || !curtain->IsCovering();
+  };
+  if (!curtainOpen()) co_await eng::WaitUntil(curtainOpen, run);
+  if (!self) co_return;
   ILevelGoalsPopup* goals = co_await OpenPopupAsync<ILevelGoalsPopup>("Popups/LevelGoalsPopup", true);
   if (!self) co_return;
   eng::Ref<eng::Component> goalsRef(dynamic_cast<eng::Component*>(goals));
@@ -296,6 +305,9 @@ void GameScene::OnPauseButtonPressed() {
 void GameScene::ShowComplimentText(int type) {
   if (gameFinished || !fxPool || !canvas) return;
   ObjectPool* pool = fxPool->complimentTextPool.get();
+  // A greater praise takes the place of the one still on show.
+  for (ComplimentText* shown : canvas->GetComponentsInChildren<ComplimentText>())
+    if (auto* pooled = shown->GetComponent<PooledObject>()) pooled->ReturnToPool();
   eng::GameObject* go = pool ? pool->GetObject() : nullptr;
   if (!go) return;
   go->transform()->SetParent(canvas->transform(), false);

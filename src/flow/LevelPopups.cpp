@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
+#include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
 
 namespace {
@@ -32,6 +33,10 @@ eng::GameObject* GoalRow(eng::GameObject* parent, eng::Vec2 at) {
   layout->childAlignment = eng::TextAnchor::MiddleCenter;
   return row;
 }
+
+// The label of a button or the text of an element.
+eng::Text* LabelOf(eng::Component* c) { return c ? c->gameObject()->GetComponentInChildren<eng::Text>() : nullptr; }
+eng::Text* LabelOf(eng::Transform* t) { return t ? t->gameObject()->GetComponentInChildren<eng::Text>() : nullptr; }
 
 void ClearChildren(eng::GameObject* parent) {
   if (!parent) return;
@@ -131,7 +136,7 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
   scene_ = scene;
   IGameManager* gm = IGameManager::Get();
   const int moves = gm ? gm->gameConfig().numExtraMoves : 5;
-  if (offerText) offerText->SetText("Play on with " + std::to_string(moves) + " more moves?");
+  if (offerText) offerText->SetText(TranslatedText::GetPlayOnWithMoreMovesText(moves));
 }
 
 void NoMovesOrTimePopup::OnContinuePressed() {
@@ -271,12 +276,19 @@ void RegisterLevelPopups() {
   });
   t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
     auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, "Out of moves");
-    p->offerText = ui::Text("Offer", p->gameObject(), "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
-    ui::Button("ContinueButton", p->gameObject(), "Continue", {520, 150}, {0, -130},
-               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
-    ui::Button("GiveUpButton", p->gameObject(), "Give up", {420, 130}, {0, -290},
-               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);
-    return p->gameObject();
+    eng::GameObject* root = p->gameObject();
+    TranslatedText::Translate(LabelOf(root->transform()->Find("Title")), "Plus de coups", "Keine Züge mehr",
+                              "Ходы закончились", "Sin movimientos");
+    p->offerText = ui::Text("Offer", root, "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
+    TranslatedText::Translate(LabelOf(ui::Button("ContinueButton", root, "Continue", {520, 150}, {0, -130},
+                                                 Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed),
+                                                 "UI/Button", kGreen)),
+                              "Continuer", "Weiter", "Продолжить", "Continuar");
+    TranslatedText::Translate(LabelOf(ui::Button("GiveUpButton", root, "Give up", {420, 130}, {0, -290},
+                                                 Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed),
+                                                 "UI/Button", kOrange)),
+                              "Abandonner", "Aufgeben", "Сдаться", "Rendirse");
+    return root;
   });
   t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
     auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 720}, "Booster");

@@ -85,7 +85,11 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   overlayGroup->alpha = 0;
   overlayGroup->blocksRaycasts = false;
   overlay->raycastTarget = false;
-  eng::Text* overlayText = ui::Text("BoosterText", hud.canvas, "", 64, {1000, 120}, {0, -520}, eng::Color::White(), true);
+  // Its instruction just under the top bar, over the dimmed board's upper edge at most.
+  eng::Text* overlayText = ui::Text("BoosterText", hud.canvas, "", 54, {1000, 80}, {}, eng::Color::White(), true);
+  eng::RectTransform* overlayTextRect = eng::RectTransform::Of(overlayText->gameObject());
+  overlayTextRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  overlayTextRect->SetAnchoredPosition({0, -392});
   auto* textGroup = overlayText->gameObject()->AddComponent<eng::CanvasGroup>();
   textGroup->alpha = 0;
   textGroup->blocksRaycasts = false;

@@ -1,5 +1,6 @@
 #include "flow/LevelPopups.h"
 
+#include "board/BoosterArt.h"
 #include "board/GameBoard.h"
 #include "board/GameManagerApi.h"
 #include "board/GameScene.h"
@@ -220,6 +221,7 @@ int BuyBoostersPopup::Amount() const {
 void BuyBoostersPopup::SetBooster(BuyBoosterButton* button) {
   button_ = button;
   if (!button) return;
+  if (icon) icon->SetSprite(BoosterIconSprite(button->boosterType));
   if (offerText)
     offerText->SetText(std::to_string(Amount()) + " x " + eng::NameOf(button->boosterType) + " for " +
                        std::to_string(Cost()) + " coins");
@@ -277,10 +279,12 @@ void RegisterLevelPopups() {
   t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
     auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, "Out of moves");
     eng::GameObject* root = p->gameObject();
-    TranslatedText::Translate(LabelOf(root->transform()->Find("Title")), "Plus de coups", "Keine Züge mehr",
-                              "Ходы закончились", "Sin movimientos");
+    // A size at which every language's title keeps to one line.
+    eng::Text* title = LabelOf(root->transform()->Find("Title"));
+    title->SetFontSize(76);
+    TranslatedText::Translate(title, "Plus de coups", "Keine Züge mehr", "Нет ходов", "Sin movimientos");
     p->offerText = ui::Text("Offer", root, "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
-    TranslatedText::Translate(LabelOf(ui::Button("ContinueButton", root, "Continue", {520, 150}, {0, -130},
+    TranslatedText::Translate(LabelOf(ui::Button("ContinueButton", root, "Continue", {580, 150}, {0, -130},
                                                  Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed),
                                                  "UI/Button", kGreen)),
                               "Continuer", "Weiter", "Продолжить", "Continuar");
@@ -291,10 +295,12 @@ void RegisterLevelPopups() {
     return root;
   });
   t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 720}, "Booster");
-    p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 110}, kBody, true);
-    p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, 0}, kBody);
-    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -180}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
+    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 900}, "Booster");
+    p->icon = ui::Image("Icon", p->gameObject(), BoosterIconSprite(BoosterType::Lollipop), {200, 200}, {0, 170});
+    p->icon->raycastTarget = false;
+    p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 0}, kBody, true);
+    p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, -90}, kBody);
+    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -270}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
                "UI/Button", kGreen);
     return p->gameObject();
   });

@@ -19,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSpace.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/AnimatedButton.h"
 #include "game/ZiraziRoravManager.h"
 
@@ -155,6 +157,26 @@ TEST_F(ScreenFit, TheBoardShowsItsPiecesOnlyUnderTheTopsOfTheirColumns) {
   EXPECT_TRUE(shows(bottomLeft.x, bottomLeft.y - 5 * tileH));
   const eng::Vec3 right = board->tilePositions[4 + 1 * 5];
   EXPECT_TRUE(shows(right.x + 3 * board->tileW, right.y + tileH * 0.4f));
+}
+
+// A collectable taken at the bottom flies over the board's edge to the goals on the screen: drawn
+// on a layer the board does not clip, and back on its own when it lands.
+TEST_F(ScreenFit, ACollectedPieceFliesUnclippedToTheGoals) {
+  Load(test::AsciiLevel({"RBGY", "YRBG", "cGYR"}));
+  eng::GameObject* cherry = board->GetTile(0, 2);
+  ASSERT_NE(cherry, nullptr);
+  auto* sprite = cherry->GetComponent<eng::SpriteRenderer>();
+  const std::string layer = sprite->sortingLayerName();
+  const eng::Vec3 goals = eng::UiToWorld(*hud.gameUi->goalGroup->transform(), *camera);
+  const float before = (cherry->transform()->position() - goals).Length();
+  board->ApplyGravityAsync(0).Forget();
+  ASSERT_TRUE(engine.RunUntil([&] { return board->GetTile(0, 2) != cherry; }, 120));
+  EXPECT_EQ(sprite->sortingLayerName(), "Effects");
+  engine.RunSeconds(0.5);
+  EXPECT_LT((cherry->transform()->position() - goals).Length(), before * 0.8f);
+  engine.RunSeconds(0.6);  // the flight takes a second
+  EXPECT_FALSE(cherry->activeSelf());
+  EXPECT_EQ(sprite->sortingLayerName(), layer);
 }
 
 TEST_F(ScreenFit, TheBarOffersTheBoostersWhoseStartLevelIsReached) {

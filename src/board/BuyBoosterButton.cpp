@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "board/BoosterArt.h"
+#include "board/BoardArt.h"
 #include "board/GameBoard.h"
 #include "board/GameScene.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "flow/LevelPopups.h"
 
-#include "board/BoosterArt.h"
+#include "board/BoardArt.h"
 #include "board/GameBoard.h"
 #include "board/GameManagerApi.h"
 #include "board/GameScene.h"

@@ -10,20 +10,9 @@
 
 namespace {
 
-ResolutionOverride ByRatio(float min, float max, float match) {
-  ResolutionOverride o;
-  o.aspectRatioMin = min;
-  o.aspectRatioMax = max;
-  o.canvasScalingMatch = match;
-  return o;
-}
-ResolutionOverride BySize(int w, int h, float match) {
-  ResolutionOverride o;
-  o.width = w;
-  o.height = h;
-  o.canvasScalingMatch = match;
-  return o;
-}
+// An override by its exact size, or with a size of 0 by the bounds of the height/width ratio.
+ResolutionOverride BySize(int w, int h, float match) { return {"", w, h, 0, match, 0, 0}; }
+ResolutionOverride ByRatio(float min, float max, float match) { return {"", 0, 0, 0, match, max, min}; }
 
 TEST(CanvasScalingRule, TheFirstOverrideThatFitsTheScreenWins) {
   struct Case {

@@ -89,7 +89,7 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   eng::Text* overlayText = ui::Text("BoosterText", hud.canvas, "", 54, {1000, 80}, {}, eng::Color::White(), true);
   eng::RectTransform* overlayTextRect = eng::RectTransform::Of(overlayText->gameObject());
   overlayTextRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-  overlayTextRect->SetAnchoredPosition({0, -392});
+  overlayTextRect->SetAnchoredPosition({0, kNoticeLineHeight});
   auto* textGroup = overlayText->gameObject()->AddComponent<eng::CanvasGroup>();
   textGroup->alpha = 0;
   textGroup->blocksRaycasts = false;

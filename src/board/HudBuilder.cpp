@@ -410,12 +410,12 @@ HudObjects BuildGameUiCanvas(GameObject* parent, std::function<void()> onPauseBu
   pauseRect->SetAnchors({0, 0}, {0, 0});
   pauseRect->SetAnchoredPosition({85, kBoosterBarHeight});
 
-  eng::Text* skip = ui::Text("TapToSkip", canvas, "Tap to skip", 60, {900, 90}, {0, 420}, kTitleInk, true);
+  eng::Text* skip = ui::Text("TapToSkip", canvas, "Tap to skip", 56, {1000, 80}, {}, kTitleInk, true);
   Translated(skip, "Touchez pour passer", "Tippen zum Überspringen", "Нажми, чтобы пропустить", "Toca para saltar");
   skip->shadowOffset = {0, -4};
   eng::RectTransform* skipRect = eng::RectTransform::Of(skip->gameObject());
-  skipRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  skipRect->SetAnchoredPosition({0, 420});
+  skipRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  skipRect->SetAnchoredPosition({0, kNoticeLineHeight});
   skip->gameObject()->SetActive(false);
   hud.tapToSkipText = skip->gameObject();
 

@@ -4,7 +4,7 @@
 //   top bar      moves (or time) with its title | level number, score, three-star bar | goals
 //                (the goal widgets in `goalGroup`, a row; the score-goal items)
 //   "SettingsButton"  the pause button, in the lower left corner
-//   "TapToSkip"       the notice of the skippable end-of-level bonus (hidden)
+//   "TapToSkip"       the notice of the skippable end-of-level bonus, under the top bar (hidden)
 //   "BoosterBar"      the place of the booster bar along the bottom, centred (empty)
 // Its canvas follows the configuration's canvas match for the screen (FitCanvasToScreen).
 // and registers the templates the display opens or makes: "Popups/InGameSettingsPopup",
@@ -23,6 +23,8 @@ class AdjustCanvasToResolution;
 // Where the in-level scene puts the board's centre (world units): room for the top bar above the
 // board and the booster bar below it.
 inline constexpr float kBoardCenterHeight = -0.4f;
+// Where notices over the board stand: the line just under the top bar (canvas units from the top).
+inline constexpr float kNoticeLineHeight = -392;
 
 // The animator controllers of the display's own objects (registering twice is harmless):
 //   "HudStar"  Idle; trigger "Pop" -> Pop (a swell) -> Idle            (the star markers)

@@ -6,10 +6,10 @@
 //   "SettingsButton"  the pause button, in the lower left corner
 //   "TapToSkip"       the notice of the skippable end-of-level bonus, under the top bar (hidden)
 //   "BoosterBar"      the place of the booster bar along the bottom, centred (empty)
-// Its canvas follows the configuration's canvas match for the screen (FitCanvasToScreen).
 // and registers the templates the display opens or makes: "Popups/InGameSettingsPopup",
 // "Popups/ExitGamePopup" and the goal widget (kGoalUiElementTemplate), with their pictures and
-// animator controllers.
+// animator controllers. Its canvas follows the configuration's canvas match for the screen
+// (FitCanvasToScreen).
 
 #include <functional>
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Art.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Png.h"
 #include "engine/render/ParticleSystem.h"
@@ -57,7 +58,20 @@ bool OnScreen(const Vec2 c[4], float w, float h) {
   return x1 >= 0 && y1 >= 0 && x0 <= w && y0 <= h;
 }
 
-void DrawSprite(Painter& p, const Camera& cam, const SpriteRenderer& r) {
+// A rectangle of a layer's clip region, in screen pixels.
+struct Clip {
+  int layer;
+  Rect screen;
+};
+
+bool Inside(const Rect& outer, const Rect& r) {
+  return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void DrawSprite(Painter& p, const Camera& cam, const SpriteRenderer& r, const std::vector<Clip>& clips) {
   Vec2 c[4];
   if (r.color().a <= 0 || !r.WorldCorners(c)) return;
   for (Vec2& v : c) v = cam.WorldToScreenPoint(Vec3(v)).xy();
@@ -67,7 +81,44 @@ void DrawSprite(Painter& p, const Camera& cam, const SpriteRenderer& r) {
   Vec2 uv0{0, 0}, uv1{1, 1};
   if (r.flipX()) std::swap(uv0.x, uv1.x);
   if (r.flipY()) std::swap(uv0.y, uv1.y);
-  p.Quad(&pic, density, c, uv0, uv1, r.color());
+  bool clipped = false;
+  const Bounds box = Bounds::Around(c, 4);
+  const Rect bounds{box.min().x, box.min().y, box.size.x, box.size.y};
+  for (const Clip& clip : clips) {
+    if (clip.layer != r.sortingLayerIndex()) continue;
+    clipped = true;
+    if (Inside(clip.screen, bounds)) {
+      clipped = false;  // whole inside one rectangle: drawn as it is
+      break;
+    }
+    if (!Overlaps(clip.screen, bounds)) continue;
+    const Painter::Vertex v[4] = {{c[0], {uv0.x, uv0.y}, r.color()},
+                                  {c[1], {uv1.x, uv0.y}, r.color()},
+                                  {c[2], {uv1.x, uv1.y}, r.color()},
+                                  {c[3], {uv0.x, uv1.y}, r.color()}};
+    Painter::Vertex cut[8];
+    const int n = ClipArea::ClipPolygon(v, 4, clip.screen, cut);
+    if (n < 3) continue;
+    int idx[18];
+    for (int i = 0; i + 2 < n; ++i) {
+      idx[i * 3] = 0;
+      idx[i * 3 + 1] = i + 1;
+      idx[i * 3 + 2] = i + 2;
+    }
+    p.Triangles(&pic, density, cut, n, idx, (n - 2) * 3);
+  }
+  if (!clipped) p.Quad(&pic, density, c, uv0, uv1, r.color());
+}
+
+// A text of a clipped layer shows while its anchor is inside the layer's region.
+bool Shows(int layer, Vec2 screen, const std::vector<Clip>& clips) {
+  bool clipped = false;
+  for (const Clip& clip : clips)
+    if (clip.layer == layer) {
+      if (clip.screen.Contains(screen)) return true;
+      clipped = true;
+    }
+  return !clipped;
 }
 
 }  // namespace
@@ -167,12 +218,21 @@ void RenderSystem::DrawScene(Painter& p) {
   const std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) p.Clear(Color::Black());
   std::vector<WorldItem> items;
+  std::vector<Clip> clips;
   for (const Camera* cam : cameras) {
     if (cam->clearFlags == Camera::ClearFlags::SolidColor) p.Clear(cam->backgroundColor);
     items.clear();
     auto visible = [cam](const Component* c) {
       return c->isActiveAndEnabled() && ((cam->cullingMask >> (c->gameObject()->layer() & 31)) & 1u);
     };
+    clips.clear();
+    for (const ClipArea* a : Registry<ClipArea>::All())
+      if (visible(a))
+        for (const Rect& area : a->areas) {
+          const Vec2 lo = cam->WorldToScreenPoint({area.x, area.y, 0}).xy();
+          const Vec2 hi = cam->WorldToScreenPoint({area.x + area.w, area.y + area.h, 0}).xy();
+          clips.push_back({SortingLayers::IndexOf(a->sortingLayerName), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
+        }
     for (const SpriteRenderer* r : Registry<SpriteRenderer>::All())
       if (r->sprite() && visible(r))
         items.push_back({r->sortingLayerIndex(), r->sortingOrder(), r->serial(), r});
@@ -189,10 +249,10 @@ void RenderSystem::DrawScene(Painter& p) {
     });
     for (const WorldItem& it : items) {
       if (it.sprite)
-        DrawSprite(p, *cam, *it.sprite);
+        DrawSprite(p, *cam, *it.sprite, clips);
       else if (it.particles)
         it.particles->Draw(p, *cam);
-      else
+      else if (Shows(it.layer, cam->WorldToScreenPoint(it.text->transform()->position()).xy(), clips))
         it.text->Draw(p, *cam);
     }
   }

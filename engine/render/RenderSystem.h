@@ -1,8 +1,8 @@
 #pragma once
 // Draws the scene at the end of every frame: each enabled camera on an active object, by depth,
 // clears to its colour and draws the active sprite renderers and particle systems sorted by
-// sorting layer, then sorting order, then creation order; the user-interface canvases follow on
-// top. Two back ends:
+// sorting layer, then sorting order, then creation order (a layer's clip areas cut what it draws,
+// ClipArea.h); the user-interface canvases follow on top. Two back ends:
 //   - a window (SDL2, 540 x 960 at start, resizable; resizing updates Engine::screen() and the
 //     canvases scale with it), used when the engine is not headless;
 //   - headless: nothing is drawn per frame, but Capture and SaveScreenshot draw the current

@@ -29,6 +29,16 @@ void Text::Draw(Painter& painter, const UiDrawContext& ctx) const {
     const Rect shifted{r.x + shadowOffset.x, r.y + shadowOffset.y, r.w, r.h};
     DrawTextLayout(painter, cache_.layout, px, u, shifted, alignment, m, base, shadowColor);
   }
+  if (outlineWidth > 0) {
+    // Eight copies around the text, so that it reads on light and dark backgrounds alike.
+    constexpr float kDiagonal = 0.7071f;
+    const Vec2 around[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal},
+                            {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
+    for (const Vec2& d : around) {
+      const Rect shifted{r.x + d.x * outlineWidth, r.y + d.y * outlineWidth, r.w, r.h};
+      DrawTextLayout(painter, cache_.layout, px, u, shifted, alignment, m, base, outlineColor);
+    }
+  }
   DrawTextLayout(painter, cache_.layout, px, u, r, alignment, m, base);
 }
 

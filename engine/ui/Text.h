@@ -24,6 +24,8 @@ class Text : public Graphic {
   float lineSpacing = 1;
   Vec2 shadowOffset{};    // canvas units; a shadow is drawn when not zero
   Color shadowColor{0, 0, 0, 0.45f};
+  float outlineWidth = 0;  // canvas units; an outline of this width is drawn around the glyphs
+  Color outlineColor{0, 0, 0, 0.85f};
 
   void Draw(Painter& painter, const UiDrawContext& ctx) const override;
 

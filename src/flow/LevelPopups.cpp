@@ -6,6 +6,7 @@
 #include "board/hud/GoalUiElement.h"
 #include "board/hud/HudBuilder.h"
 #include "board/model/Level.h"
+#include "board/look/BoardArt.h"
 #include "engine/core/Engine.h"
 #include "engine/json/EnumNames.h"
 #include "engine/render/Animator.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
+#include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
 #include "game/CoinsSystem.h"
 #include "game/StoredKeys.h"
@@ -33,6 +35,10 @@ eng::GameObject* GoalRow(eng::GameObject* parent, eng::Vec2 at) {
   layout->childAlignment = eng::TextAnchor::MiddleCenter;
   return row;
 }
+
+// The label of a button or the text of an element.
+eng::Text* LabelOf(eng::Component* c) { return c ? c->gameObject()->GetComponentInChildren<eng::Text>() : nullptr; }
+eng::Text* LabelOf(eng::Transform* t) { return t ? t->gameObject()->GetComponentInChildren<eng::Text>() : nullptr; }
 
 void ClearChildren(eng::GameObject* parent) {
   if (!parent) return;
@@ -132,7 +138,7 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
   scene_ = scene;
   IGameManager* gm = IGameManager::Get();
   const int moves = gm ? gm->gameConfig().numExtraMoves : 5;
-  if (offerText) offerText->SetText("Play on with " + std::to_string(moves) + " more moves?");
+  if (offerText) offerText->SetText(TranslatedText::GetPlayOnWithMoreMovesText(moves));
 }
 
 void NoMovesOrTimePopup::OnContinuePressed() {
@@ -213,6 +219,7 @@ int BuyBoostersPopup::Amount() const {
 void BuyBoostersPopup::SetBooster(BuyBoosterButton* button) {
   button_ = button;
   if (!button) return;
+  if (icon) icon->SetSprite(BoosterIconSprite(button->boosterType));
   if (offerText)
     offerText->SetText(std::to_string(Amount()) + " x " + eng::NameOf(button->boosterType) + " for " +
                        std::to_string(Cost()) + " coins");
@@ -268,18 +275,29 @@ void RegisterLevelPopups() {
   });
   t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
     auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, "Out of moves");
-    p->offerText = ui::Text("Offer", p->gameObject(), "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
-    ui::Button("ContinueButton", p->gameObject(), "Continue", {520, 150}, {0, -130},
-               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
-    ui::Button("GiveUpButton", p->gameObject(), "Give up", {420, 130}, {0, -290},
-               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);
-    return p->gameObject();
+    eng::GameObject* root = p->gameObject();
+    // A size at which every language's title keeps to one line.
+    eng::Text* title = LabelOf(root->transform()->Find("Title"));
+    title->SetFontSize(76);
+    TranslatedText::Translate(title, "Plus de coups", "Keine Züge mehr", "Нет ходов", "Sin movimientos");
+    p->offerText = ui::Text("Offer", root, "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
+    TranslatedText::Translate(LabelOf(ui::Button("ContinueButton", root, "Continue", {580, 150}, {0, -130},
+                                                 Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed),
+                                                 "UI/Button", kGreen)),
+                              "Continuer", "Weiter", "Продолжить", "Continuar");
+    TranslatedText::Translate(LabelOf(ui::Button("GiveUpButton", root, "Give up", {420, 130}, {0, -290},
+                                                 Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed),
+                                                 "UI/Button", kOrange)),
+                              "Abandonner", "Aufgeben", "Сдаться", "Rendirse");
+    return root;
   });
   t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 720}, "Booster");
-    p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 110}, kBody, true);
-    p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, 0}, kBody);
-    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -180}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
+    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 900}, "Booster");
+    p->icon = ui::Image("Icon", p->gameObject(), BoosterIconSprite(BoosterType::Lollipop), {200, 200}, {0, 170});
+    p->icon->raycastTarget = false;
+    p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 0}, kBody, true);
+    p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, -90}, kBody);
+    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -270}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
                "UI/Button", kGreen);
     return p->gameObject();
   });

@@ -77,6 +77,7 @@ class LevelGoalsPopup : public Popup, public ILevelGoalsPopup {
 // A booster pack for coins, opened by a booster button whose count is 0.
 class BuyBoostersPopup : public Popup, public IBuyBoostersPopup {
  public:
+  eng::Ref<eng::Image> icon;  // the booster's own picture
   eng::Ref<eng::Text> offerText;
   eng::Ref<eng::Text> coinsText;
   void SetBooster(BuyBoosterButton* button) override;

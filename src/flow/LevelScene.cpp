@@ -72,8 +72,7 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   FxPool* fx = BuildFxPool(boardObject);
   auto* board = boardObject->AddComponent<GameBoard>();
   eng::GameObject* center = eng::GameObject::Create("BoardCenter", root);
-  // Room for the top bar above the board and the booster bar below it.
-  center->transform()->SetPosition({0, -0.4f, 0});
+  center->transform()->SetPosition({0, kBoardCenterHeight, 0});
 
   HudObjects hud = BuildGameUiCanvas(root, [sceneRef] {
     if (sceneRef) sceneRef->OnPauseButtonPressed();
@@ -86,12 +85,17 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   overlayGroup->alpha = 0;
   overlayGroup->blocksRaycasts = false;
   overlay->raycastTarget = false;
-  eng::Text* overlayText = ui::Text("BoosterText", hud.canvas, "", 64, {1000, 120}, {0, -520}, eng::Color::White(), true);
+  // Its instruction just under the top bar, over the dimmed board's upper edge at most.
+  eng::Text* overlayText = ui::Text("BoosterText", hud.canvas, "", 54, {1000, 80}, {}, eng::Color::White(), true);
+  eng::RectTransform* overlayTextRect = eng::RectTransform::Of(overlayText->gameObject());
+  overlayTextRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  overlayTextRect->SetAnchoredPosition({0, kNoticeLineHeight});
   auto* textGroup = overlayText->gameObject()->AddComponent<eng::CanvasGroup>();
   textGroup->alpha = 0;
   textGroup->blocksRaycasts = false;
 
   eng::GameObject* popupCanvas = ui::Canvas("Canvas", root, 20);
+  FitCanvasToScreen(popupCanvas);
 
   board->gameScene = scene;
   board->gameUi = hud.gameUi;
@@ -122,6 +126,7 @@ void BuildLevelScene(eng::Scene&) {
   auto* mapCamera = mapCamObject->AddComponent<eng::Camera>();
   mapCamera->backgroundColor = eng::Color::Rgb(52, 34, 92);
   eng::GameObject* canvas = ui::Canvas("MapCanvas", levels);
+  FitCanvasToScreen(canvas);
   ui::Text("Title", canvas, "Gem Cascade", 130, {1000, 200}, {0, 560}, kTitle, true)->shadowOffset = {0, -6};
   ui::Image("Gem", canvas, "Gem/Purple", {320, 320}, {0, 160});
   auto* map = eng::GameObject::Create("MapScene")->AddComponent<MapScene>();

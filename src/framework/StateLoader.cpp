@@ -22,6 +22,7 @@ void StateLoader::OnAnimationEvent(std::string_view name) {
 eng::Task<void> StateLoader::RunLoadingAnimation() {
   eng::log::Info("RunLoadingAnimation");
   loadingStarting = true;
+  covering_ = true;
   if (animator) {
     animator->ResetTrigger("complete-loading");
     animator->SetTrigger("loading");
@@ -41,4 +42,5 @@ eng::Task<void> StateLoader::CompleteLoadingAnimation() {
   eng::Ref<StateLoader> self(this);
   auto open = [self] { return !self || !self->loadingEnding; };
   co_await eng::WaitUntil(open, DestroyToken());
+  if (self) self->covering_ = false;
 }

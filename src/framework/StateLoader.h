@@ -15,6 +15,10 @@ class StateLoader : public eng::Component, public eng::IAnimationEventReceiver {
   bool loadingStarting = false;
   bool loadingEnding = false;
 
+  // From the start of the closing until the curtain is open again: what is behind it is hidden
+  // or fading in.
+  bool IsCovering() const { return covering_; }
+
   // Closes the curtain; completes when it is closed (cancelled when the curtain is destroyed).
   eng::Task<void> RunLoadingAnimation();
   // Opens the curtain; completes when it is open.
@@ -26,4 +30,7 @@ class StateLoader : public eng::Component, public eng::IAnimationEventReceiver {
 
  protected:
   void Awake() override;
+
+ private:
+  bool covering_ = false;
 };

@@ -41,6 +41,39 @@ std::string TranslatedText::GetStageNumberText(int stage) {
   return Pick({"Stage ", "Étape ", "Etappe ", "Этап ", "Etapa "}) + std::to_string(stage);
 }
 
+std::string TranslatedText::GetPlayOnWithMoreMovesText(int moves) {
+  const std::string n = std::to_string(moves);
+  const bool one = moves == 1;
+  switch (GetLanguage()) {
+    case Language::French:
+      // French takes the singular for 0 and 1.
+      return "Continuer avec " + n + (moves <= 1 ? " coup" : " coups") + " de plus ?";
+    case Language::German: return "Mit " + n + (one ? " weiteren Zug" : " weiteren Zügen") + " weiterspielen?";
+    case Language::Russian: {
+      const int m10 = std::abs(moves) % 10, m100 = std::abs(moves) % 100;
+      const char* word = m10 == 1 && m100 != 11                                ? " ход"
+                         : m10 >= 2 && m10 <= 4 && (m100 < 12 || m100 > 14) ? " хода"
+                                                                                : " ходов";
+      return "Продолжить ещё на " + n + word + "?";
+    }
+    case Language::Spanish: return "¿Seguir jugando con " + n + (one ? " movimiento" : " movimientos") + " más?";
+    case Language::English: break;
+  }
+  return "Play on with " + n + (one ? " more move?" : " more moves?");
+}
+
+eng::Text* TranslatedText::Translate(eng::Text* label, const char* french, const char* german, const char* russian,
+                                     const char* spanish, bool rich) {
+  if (!label) return label;
+  TranslatedText* t = rich ? label->gameObject()->AddComponent<RichTranslatedText>()
+                           : label->gameObject()->AddComponent<TranslatedText>();
+  t->French = french;
+  t->German = german;
+  t->RussianText = russian;
+  t->Spanish = spanish;
+  return label;
+}
+
 std::string TranslatedText::GetSpecialOfferName(std::string_view offerName) {
   if (offerName == "InitOffer") return GetInitOfferName();
   if (offerName == "AdvancedOffer") return GetAdvancedOfferName();

@@ -19,6 +19,10 @@
 #include "engine/core/Component.h"
 #include "engine/services/SystemLanguage.h"
 
+namespace eng {
+class Text;
+}
+
 class TranslatedText : public eng::Component {
  public:
   using Language = eng::Language;
@@ -86,6 +90,13 @@ class TranslatedText : public eng::Component {
 
   // A prefix by language ("Stage ", "Étape ", ...) and the stage in decimal digits.
   static std::string GetStageNumberText(int stage);
+  // The out-of-moves offer, "Play on with 5 more moves?", with the word for moves in the form the
+  // number takes in the language (one and many; Russian's three forms).
+  static std::string GetPlayOnWithMoreMovesText(int moves);
+
+  // Puts the component on a label whose own text is the English one, with its translations.
+  static eng::Text* Translate(eng::Text* label, const char* french, const char* german, const char* russian,
+                              const char* spanish, bool rich = false);
   // The display name of an offer or bundle by its configured name (exact match); empty for any
   // other name.
   static std::string GetSpecialOfferName(std::string_view offerName);

@@ -104,9 +104,10 @@ TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndStoresTheResult) {
 }
 
 TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
-  // The pause button at the top right, then the sound switch of the pause popup.
-  const std::string input = Script("sound.txt", "150 click 500 210\n200 click 195 460\n");
-  ASSERT_EQ(Run(Headless(260) + " --input '" + input + "'"), 0) << Output();
+  // Once the goals have shown, the pause button in the lower left corner, then the sound switch
+  // of the pause popup.
+  const std::string input = Script("sound.txt", "200 click 42 892\n250 click 195 460\n");
+  ASSERT_EQ(Run(Headless(310) + " --input '" + input + "'"), 0) << Output();
   ASSERT_EQ(Run(Headless(10)), 0) << Output();  // a second start keeps what the first stored
   eng::KeyValueStore store;
   ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/StateManager.h"
+#include "framework/StateLoader.h"
 #include "framework/UiBuilder.h"
 #include "game/ZiraziRoravManager.h"
 
@@ -40,13 +41,17 @@ class LevelRun : public test::BoardFixture {
     board->gameScene = scene;
   }
 
-  // Stores a level as "Levels/<id>" and plays its start: goals popup, level start.
-  void StartLevel(int id, const std::string& json) {
+  // Stores a level as "Levels/<id>" and enters it.
+  void EnterLevel(int id, const std::string& json) {
     std::string j = json;
     j.replace(j.find("\"id\":900"), 8, "\"id\":" + std::to_string(id));
     engine.resources().SetText(Level::ResourceName(id), j);
     manager->SetLastSelectedLevel(id);
     run = scene->StartCoreGameplay();
+  }
+  // The same, then plays its start: goals popup, level start.
+  void StartLevel(int id, const std::string& json) {
+    EnterLevel(id, json);
     engine.RunUntil([&] { return run.IsCompleted(); }, 2000);
     // The level start locks the board while it places the bonuses, then hands it over.
     engine.RunUntil([&] { return board->inputLocked; }, 30);
@@ -80,6 +85,25 @@ TEST_F(LevelRun, TheGoalsPopupShowsThenTheBoardIsHandedToThePlayer) {
   engine.RunSeconds(0.6);
   EXPECT_EQ(Shown<LevelGoalsPopup>(), nullptr);  // closed after 1.6 s, gone with its animation
   EXPECT_FALSE(board->inputLocked);
+}
+
+TEST_F(LevelRun, TheGoalsShowOnceTheLoadingCurtainIsOpen) {
+  BuildLoadingCurtain();
+  StateLoader* curtain = StateLoader::Instance.get();
+  ASSERT_NE(curtain, nullptr);
+  eng::Task<void> closing = curtain->RunLoadingAnimation();
+  ASSERT_TRUE(WaitFor([&] { return closing.IsCompleted(); }));
+  // Entered behind the closed curtain, as a switch of state enters it.
+  EnterLevel(1, Level1());
+  engine.RunSeconds(1);
+  EXPECT_EQ(Shown<LevelGoalsPopup>(), nullptr);
+  eng::Task<void> opening = curtain->CompleteLoadingAnimation();
+  engine.RunSeconds(0.1);
+  EXPECT_EQ(Shown<LevelGoalsPopup>(), nullptr);  // not while it fades out
+  ASSERT_TRUE(WaitFor([&] { return opening.IsCompleted(); }));
+  ASSERT_TRUE(WaitFor([&] { return Shown<LevelGoalsPopup>() != nullptr; }, 30));
+  ASSERT_TRUE(WaitFor([&] { return run.IsCompleted(); }, 200));
+  EXPECT_TRUE(scene->gameStarted);
 }
 
 struct EndCase {

@@ -165,4 +165,34 @@ TEST_F(Texts, ALabelTakesItsTranslationWhenItFirstRuns) {
   }
 }
 
+// The word for moves takes the number's form: one and many, and Russian's one, few and many.
+TEST_F(Texts, TheOutOfMovesOfferCountsItsMovesInEachLanguage) {
+  struct Case {
+    Lang lang;
+    int moves;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Lang::English, 1, "Play on with 1 more move?"},
+      {Lang::English, 5, "Play on with 5 more moves?"},
+      {Lang::French, 1, "Continuer avec 1 coup de plus ?"},
+      {Lang::French, 3, "Continuer avec 3 coups de plus ?"},
+      {Lang::German, 1, "Mit 1 weiteren Zug weiterspielen?"},
+      {Lang::German, 5, "Mit 5 weiteren Zügen weiterspielen?"},
+      {Lang::Spanish, 1, "¿Seguir jugando con 1 movimiento más?"},
+      {Lang::Spanish, 5, "¿Seguir jugando con 5 movimientos más?"},
+      {Lang::Russian, 1, "Продолжить ещё на 1 ход?"},
+      {Lang::Russian, 3, "Продолжить ещё на 3 хода?"},
+      {Lang::Russian, 5, "Продолжить ещё на 5 ходов?"},
+      {Lang::Russian, 11, "Продолжить ещё на 11 ходов?"},
+      {Lang::Russian, 12, "Продолжить ещё на 12 ходов?"},
+      {Lang::Russian, 21, "Продолжить ещё на 21 ход?"},
+      {Lang::Russian, 22, "Продолжить ещё на 22 хода?"},
+  };
+  for (const Case& c : cases) {
+    TranslatedText::ForceLanguage(c.lang);
+    EXPECT_EQ(TranslatedText::GetPlayOnWithMoreMovesText(c.moves), c.text);
+  }
+}
+
 }  // namespace

@@ -14,10 +14,13 @@ void BoosterBar::SetData(const Level&) {
     if (!b) continue;
     const BoosterType t = b->boosterType;
     bool shown = t == BoosterType::Lollipop || t == BoosterType::Bomb || t == BoosterType::Cross;
+    // A booster the configuration gives no start level has no level to appear at.
     if (shown && gm) {
       const auto& starts = gm->gameConfig().boosterStartLevel;
-      auto it = starts.find(t);
-      shown = it == starts.end() || it->second <= selected;
+      const auto it = starts.find(t);
+      shown = it != starts.end() && it->second <= selected;
+    } else {
+      shown = false;
     }
     b->gameObject()->SetActive(shown);
     if (shown) b->UpdateAmount(BuyBoosterButton::HeldCount(t));
@@ -31,7 +34,8 @@ void BoosterBar::UpdateAmount() {
 
 BoosterBar* BoosterBar::Build(eng::GameObject* bar, GameScene* scene) {
   auto* layout = bar->AddComponent<eng::HorizontalLayoutGroup>();
-  layout->spacing = 60;
+  layout->spacing = 50;
+  layout->childAlignment = eng::TextAnchor::MiddleCenter;
   auto* component = bar->AddComponent<BoosterBar>();
   for (BoosterType t : {BoosterType::Lollipop, BoosterType::Bomb, BoosterType::Cross})
     component->buttons.emplace_back(BuyBoosterButton::Create(bar, t, scene));

@@ -16,11 +16,11 @@ class BoosterBar : public eng::Component {
   std::vector<eng::Ref<BuyBoosterButton>> buttons;
 
   // Shows the buttons whose start level (the configuration's boosterStartLevel) is at most the
-  // selected level, with their counts, and hides the others.
+  // selected level, with their counts, and hides the others, those without a start level too.
   void SetData(const Level& level);
   // Refreshes every button's count from the stored settings.
   void UpdateAmount();
 
-  // The bar's three buttons side by side under `bar`, armed on `scene`.
+  // The bar's three buttons side by side and centred under `bar`, armed on `scene`.
   static BoosterBar* Build(eng::GameObject* bar, GameScene* scene);
 };

@@ -5,26 +5,12 @@
 #include "board/turn/GameBoard.h"
 #include "board/api/GameManagerApi.h"
 #include "board/scene/GameScene.h"
+#include "board/look/BoardArt.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/AnimatedButton.h"
 #include "framework/UiBuilder.h"
-
-namespace {
-
-const char* IconOf(BoosterType type) {
-  switch (type) {
-    case BoosterType::Lollipop: return "Gem/Purple";
-    case BoosterType::Bomb: return "Gem/RedCandyWrapped";
-    case BoosterType::Switch: return "Gem/BlueCandyHorizontalStriped";
-    case BoosterType::ColorBomb: return "Gem/ColorBomb";
-    case BoosterType::Cross: return "Gem/YellowCandyVerticalStriped";
-  }
-  return "Gem/ColorBomb";
-}
-
-}  // namespace
 
 int BuyBoosterButton::HeldCount(BoosterType type) {
   IGameManager* gm = IGameManager::Get();
@@ -76,7 +62,7 @@ BuyBoosterButton* BuyBoosterButton::Create(eng::GameObject* parent, BoosterType 
   auto* b = go->AddComponent<BuyBoosterButton>();
   b->boosterType = type;
   b->gameScene = scene;
-  ui::Image("Icon", go, IconOf(type), {size.x * 0.7f, size.y * 0.7f});
+  ui::Image("Icon", go, BoosterIconSprite(type), {size.x * 0.7f, size.y * 0.7f});
   const eng::Vec2 badgeSize{size.x * 0.4f, size.y * 0.4f};
   const eng::Vec2 badgeAt{size.x * 0.36f, -size.y * 0.36f};
   eng::GameObject* amount = ui::Element("AmountGroup", go, badgeSize, badgeAt);

@@ -1,12 +1,11 @@
 #pragma once
 // The praise picture the in-level scene shows over the board ("Good", "Super", "Yummy").
 
+#include "board/model/Enums.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-
-enum class ComplimentType { Good = 0, Super = 1, Yummy = 2 };
 
 class ComplimentText : public eng::Component {
  public:

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/AdjustCanvasToResolution.h"
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/SpriteSwapper.h"
@@ -45,18 +46,15 @@ const Color kTitleInk = Color::Rgb(255, 236, 170);
 const Color kPopupInk = Color::Rgb(90, 60, 140);
 const Color kBarTint = Color::Rgb(120, 80, 200);
 const Color kBoxTint = Color::Rgb(165, 130, 235);
+const Color kOutline = Color::Rgb(60, 30, 100);
 constexpr const char* kRedButtonSprite = "Hud/ButtonRed";
+// Height of the booster bar's (and the pause button's) centre over the bottom edge.
+constexpr float kBoosterBarHeight = 135;
 
 // The label's translations for the other four languages (its own text is the English one).
 eng::Text* Translated(eng::Text* text, const char* french, const char* german, const char* russian,
                       const char* spanish, bool rich = false) {
-  TranslatedText* t = rich ? text->gameObject()->AddComponent<RichTranslatedText>()
-                           : text->gameObject()->AddComponent<TranslatedText>();
-  t->French = french;
-  t->German = german;
-  t->RussianText = russian;
-  t->Spanish = spanish;
-  return text;
+  return TranslatedText::Translate(text, french, german, russian, spanish, rich);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -108,6 +106,23 @@ void RegisterHudArt() {
                Paint::Linear({0, 14}, Color(1, 1, 1, 0.55f), {0, 44}, Color(1, 1, 1, 0.05f)), 1);
       },
       {0.5f, 0.5f}, {48, 48, 48, 48});
+  // The score goal: a cup (the star would read as the yellow gem).
+  eng::Art::Register(kScoreGoalIconSprite, 128, 128, 100, [](Raster& r) {
+    const Color rim = Color::Rgb(130, 70, 0);
+    const Paint gold = Paint::Linear({0, 14}, Color::Rgb(255, 240, 150), {0, 116}, Color::Rgb(215, 140, 20));
+    const Shape handles = Shape::Circle({30, 46}, 20)
+                              .Subtract(Shape::Circle({30, 46}, 11))
+                              .Union(Shape::Circle({98, 46}, 20).Subtract(Shape::Circle({98, 46}, 11)));
+    const Shape cup = Shape::Polygon({{26, 18}, {102, 18}, {90, 66}, {76, 82}, {52, 82}, {38, 66}}).Grown(4);
+    const Shape stem = Shape::RoundedRect({56, 80, 16, 20}, 3);
+    const Shape base = Shape::RoundedRect({36, 96, 56, 20}, 6);
+    const Shape all = handles.Union(cup).Union(stem).Union(base);
+    r.Shadow(all, {0, 4}, 5, Color(0, 0, 0, 0.4f));
+    r.Fill(all, Paint::Solid(rim));
+    r.Fill(handles.Grown(-3).Union(cup.Grown(-3)).Union(stem.Grown(-3)).Union(base.Grown(-3)), gold);
+    r.Fill(Shape::RoundedRect({40, 24, 12, 40}, 6), Paint::Solid(Color(1, 1, 1, 0.5f)), 2);
+    r.Fill(Shape::RoundedRect({44, 102, 40, 7}, 3), Paint::Solid(Color::Rgb(150, 80, 10)));
+  });
   eng::Art::Register(kBonusRushIconSprite, 128, 128, 100, [](Raster& r) {
     Badge(r, Color::Rgb(120, 230, 255), Color::Rgb(40, 120, 230), Color::Rgb(20, 60, 150));
     Symbol(r, Bolt());
@@ -215,8 +230,10 @@ GameObject* BuildGoalUiElement(GameObject* parent) {
   eng::Image* icon = ui::Image("Icon", root, "", {96, 96}, {0, 24});
   icon->raycastTarget = false;
   icon->gameObject()->AddComponent<eng::Animator>()->SetController("HudGoal");
+  // Outlined, so that the count reads on the display's dark boxes and the popups' light panels.
   eng::Text* amount = ui::Text("AmountText", root, "0", 44, {105, 50}, {0, -50}, kInk, true);
-  amount->shadowOffset = {0, -3};
+  amount->outlineWidth = 3;
+  amount->outlineColor = kOutline;
   amount->gameObject()->AddComponent<eng::Animator>()->SetController("HudGoal");
   eng::Image* tick = ui::Image("Tick", root, "Hud/Tick", {56, 56}, {0, -48});
   tick->raycastTarget = false;
@@ -336,6 +353,7 @@ HudObjects BuildGameUiCanvas(GameObject* parent, std::function<void()> onPauseBu
   HudObjects hud;
   eng::BuildScope scope;
   GameObject* canvas = ui::Canvas("GameUICanvas", parent, 10);
+  FitCanvasToScreen(canvas);
   hud.canvas = canvas;
   auto* gameUi = canvas->AddComponent<GameUi>();
   hud.gameUi = gameUi;
@@ -371,7 +389,7 @@ HudObjects BuildGameUiCanvas(GameObject* parent, std::function<void()> onPauseBu
 
   // The score goal beside other goals: a star and the score to reach, under the widgets.
   GameObject* scoreItem = ui::Element("ScoreGoalItem", goals, {440, 60}, {0, -105});
-  ui::Image("Star", scoreItem, "UI/StarOn", {54, 54}, {-90, 0})->raycastTarget = false;
+  ui::Image("Icon", scoreItem, kScoreGoalIconSprite, {58, 58}, {-90, 0})->raycastTarget = false;
   gameUi->scoreGoalItemText = ui::Text("ScoreGoalItemText", scoreItem, "0", 44, {240, 60}, {40, 0}, kInk, true);
   gameUi->scoreGoalItem = scoreItem;
   scoreItem->SetActive(false);
@@ -379,28 +397,40 @@ HudObjects BuildGameUiCanvas(GameObject* parent, std::function<void()> onPauseBu
   GameObject* scoreOnly = ui::Element("ScoreGoalOnlyItem", goals, {440, 270});
   Translated(ui::Text("ReachTitle", scoreOnly, "Reach", 44, {420, 60}, {0, 80}, kTitleInk, true), "Atteins", "Erreiche",
              "Набери", "Alcanza");
-  ui::Image("Star", scoreOnly, "UI/StarOn", {96, 96}, {-130, -20})->raycastTarget = false;
+  ui::Image("Icon", scoreOnly, kScoreGoalIconSprite, {100, 100}, {-130, -20})->raycastTarget = false;
   gameUi->scoreGoalOnlyItemText =
       ui::Text("ScoreGoalOnlyItemText", scoreOnly, "0", 76, {300, 100}, {50, -20}, kInk, true);
   gameUi->scoreGoalOnlyItem = scoreOnly;
   scoreOnly->SetActive(false);
 
-  // The pause button, straight under the canvas: the pause popup lifts it above itself.
-  hud.settingsButton = ui::Button("SettingsButton", canvas, "", {130, 130}, {-80, -420}, std::move(onPauseButton),
-                                  "Hud/Pause");
+  // The pause button, straight under the canvas (the pause popup lifts it above itself), in the
+  // lower left corner beside the booster bar: clear of the board on every screen.
+  hud.settingsButton = ui::Button("SettingsButton", canvas, "", {130, 130}, {}, std::move(onPauseButton), "Hud/Pause");
   eng::RectTransform* pauseRect = eng::RectTransform::Of(hud.settingsButton->gameObject());
-  pauseRect->SetAnchors({1, 1}, {1, 1});
-  pauseRect->SetAnchoredPosition({-80, -420});
+  pauseRect->SetAnchors({0, 0}, {0, 0});
+  pauseRect->SetAnchoredPosition({85, kBoosterBarHeight});
 
-  eng::Text* skip = ui::Text("TapToSkip", canvas, "Tap to skip", 60, {900, 90}, {0, 420}, kTitleInk, true);
+  eng::Text* skip = ui::Text("TapToSkip", canvas, "Tap to skip", 56, {1000, 80}, {}, kTitleInk, true);
   Translated(skip, "Touchez pour passer", "Tippen zum Überspringen", "Нажми, чтобы пропустить", "Toca para saltar");
   skip->shadowOffset = {0, -4};
   eng::RectTransform* skipRect = eng::RectTransform::Of(skip->gameObject());
-  skipRect->SetAnchors({0.5f, 0}, {0.5f, 0});
-  skipRect->SetAnchoredPosition({0, 420});
+  skipRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  skipRect->SetAnchoredPosition({0, kNoticeLineHeight});
   skip->gameObject()->SetActive(false);
   hud.tapToSkipText = skip->gameObject();
 
-  hud.boosterBar = ui::Element("BoosterBar", canvas, {1040, 230}, {0, 135}, {0.5f, 0});
+  // Between the pause button and the right edge, its buttons centred on the screen.
+  hud.boosterBar = ui::Element("BoosterBar", canvas, {760, 230}, {0, kBoosterBarHeight}, {0.5f, 0});
   return hud;
+}
+
+AdjustCanvasToResolution* FitCanvasToScreen(GameObject* canvas) {
+  const IGameManager* manager = IGameManager::Get();
+  if (!canvas || !manager) return nullptr;
+  auto* fit = canvas->GetComponent<AdjustCanvasToResolution>();
+  if (!fit) fit = canvas->AddComponent<AdjustCanvasToResolution>();
+  fit->defaultCanvasScalingMatch = manager->gameConfig().defaultCanvasScalingMatch;
+  fit->resolutionOverrides = manager->gameConfig().resolutionOverrides;
+  fit->Apply();  // laid out for the screen from its first frame on
+  return fit;
 }

@@ -1072,6 +1072,116 @@ void DrawCompliment(Raster& r, const std::string& word, Color top) {
   DrawSparkle(r, {388, 118}, 13, Rgb(255, 255, 220));
 }
 
+// ------------------------------------------------------------------ boosters: tools, not pieces
+
+// The corners of a box of `size` centred on `centre`, turned by `degrees` (y down).
+Shape TurnedBox(Vec2 centre, Vec2 size, float degrees) {
+  const float a = degrees * kPi / 180.f, c = std::cos(a), s = std::sin(a);
+  std::vector<Vec2> pts;
+  for (Vec2 d : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+    const Vec2 p{d.x * size.x, d.y * size.y};
+    pts.push_back({centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c});
+  }
+  return Shape::Polygon(std::move(pts));
+}
+
+void DrawMallet(Raster& r) {
+  // The handle from the lower left, the head across its top end.
+  const Shape handle = Shape::Segment({30, 104}, {76, 46}, 13);
+  DrawSlab(r, handle, Rgb(235, 180, 110), Rgb(160, 100, 50), Rgb(90, 50, 20));
+  const Shape head = TurnedBox({78, 42}, {76, 40}, 38.f).Grown(4);
+  DrawSlab(r, head, Rgb(255, 130, 150), Rgb(200, 40, 80), Rgb(110, 15, 45));
+  // Metal bands near both faces and a gloss.
+  r.Fill(TurnedBox({61, 29}, {8, 44}, 38.f), Paint::Solid(Rgb(235, 235, 245)));
+  r.Fill(TurnedBox({95, 55}, {8, 44}, 38.f), Paint::Solid(Rgb(235, 235, 245)));
+  r.Fill(TurnedBox({74, 34}, {40, 8}, 38.f).Grown(2), Paint::Solid(White(0.45f)), 1.5f);
+}
+
+void DrawBomb(Raster& r) {
+  const Shape body = Shape::Circle({58, 76}, 40);
+  DrawSlab(r, body, Rgb(95, 100, 130), Rgb(25, 25, 40), Rgb(10, 10, 20));
+  r.Fill(Shape::Ellipse({45, 60}, {14, 9}), Paint::Solid(White(0.45f)), 3);
+  // The cap and the fuse, curving up to the spark.
+  const Shape cap = TurnedBox({82, 42}, {24, 16}, 40.f).Grown(2);
+  DrawSlab(r, cap, Rgb(200, 200, 215), Rgb(110, 110, 130), Rgb(50, 50, 60));
+  const Shape fuse = Shape::Segment({86, 38}, {96, 24}, 5).Union(Shape::Segment({96, 24}, {108, 20}, 5));
+  r.Fill(fuse, Paint::Solid(Rgb(170, 120, 60)));
+  DrawSparkle(r, {110, 18}, 15, Rgb(255, 245, 190));
+}
+
+void DrawCross(Raster& r) {
+  const Vec2 c{64, 64};
+  r.Fill(Shape::Circle(c, 30), Paint::Radial(c, 30, Rgb(255, 255, 220, 0.9f), Rgb(255, 220, 90, 0)), 6);
+  for (int arm = 0; arm < 4; ++arm) {
+    const float a = static_cast<float>(arm) * kPi / 2;
+    const Vec2 d{std::cos(a), std::sin(a)};
+    const Vec2 n{-d.y, d.x};
+    const Vec2 tip{c.x + d.x * 60, c.y + d.y * 60};
+    const Vec2 base{c.x + d.x * 36, c.y + d.y * 36};
+    const Shape beam = Shape::Segment(c, base, 20);
+    const Shape head = Shape::Polygon({tip, {base.x + n.x * 22, base.y + n.y * 22}, {base.x - n.x * 22, base.y - n.y * 22}});
+    DrawSlab(r, beam.Union(head.Grown(2)), Rgb(150, 240, 255), Rgb(30, 140, 230), Rgb(10, 60, 140));
+  }
+  r.Fill(Shape::Circle(c, 13), Paint::Radial(c, 13, White(1), Rgb(255, 240, 160)), 1);
+}
+
+// An arc of a ring from `from` to `to` degrees (y down), with an arrow head at its end.
+Shape TurningArrow(Vec2 c, float radius, float width, float from, float to) {
+  const float a0 = from * kPi / 180.f, a1 = to * kPi / 180.f;
+  Shape arc = Shape::Segment({c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)},
+                             {c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)}, width);
+  constexpr int kSteps = 10;
+  for (int i = 0; i < kSteps; ++i) {
+    const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / kSteps;
+    const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / kSteps;
+    arc = arc.Union(Shape::Segment({c.x + radius * std::cos(t0), c.y + radius * std::sin(t0)},
+                                   {c.x + radius * std::cos(t1), c.y + radius * std::sin(t1)}, width));
+  }
+  const Vec2 end{c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)};
+  const float dir = a1 > a0 ? 1.f : -1.f;
+  const Vec2 along{-std::sin(a1) * dir, std::cos(a1) * dir};
+  const Vec2 out{std::cos(a1), std::sin(a1)};
+  const Shape head = Shape::Polygon({{end.x + along.x * 22, end.y + along.y * 22},
+                                     {end.x + out.x * 20, end.y + out.y * 20},
+                                     {end.x - out.x * 20, end.y - out.y * 20}});
+  return arc.Union(head);
+}
+
+void DrawSwitch(Raster& r) {
+  const Vec2 c{64, 64};
+  DrawSlab(r, TurningArrow(c, 38, 16, 200, 330), Rgb(255, 230, 120), Rgb(240, 150, 20), Rgb(130, 70, 0));
+  DrawSlab(r, TurningArrow(c, 38, 16, 20, 150), Rgb(170, 240, 140), Rgb(40, 170, 60), Rgb(15, 90, 30));
+}
+
+void DrawColorBombBooster(Raster& r) {
+  const Vec2 c{64, 64};
+  const Shape ring = Shape::Circle(c, 54);
+  DrawSlab(r, ring, Rgb(255, 235, 150), Rgb(215, 150, 30), Rgb(120, 70, 0));
+  const Color bands[] = {Rgb(240, 60, 70), Rgb(255, 160, 40), Rgb(255, 225, 60), Rgb(80, 200, 90), Rgb(60, 140, 240),
+                         Rgb(160, 90, 220)};
+  const Shape orb = Shape::Circle(c, 42);
+  for (int i = 0; i < 6; ++i) {
+    const float a0 = static_cast<float>(i) * kPi / 3, a1 = a0 + kPi / 3;
+    const Shape wedge = Shape::Polygon({c, {c.x + 80 * std::cos(a0), c.y + 80 * std::sin(a0)},
+                                        {c.x + 80 * std::cos((a0 + a1) / 2), c.y + 80 * std::sin((a0 + a1) / 2)},
+                                        {c.x + 80 * std::cos(a1), c.y + 80 * std::sin(a1)}});
+    r.Fill(orb.Intersect(wedge), Paint::Solid(bands[i]));
+  }
+  r.Fill(orb, Paint::Radial({50, 46}, 50, White(0.5f), White(0)));
+  r.Fill(Shape::Ellipse({50, 40}, {14, 8}), Paint::Solid(White(0.6f)), 3);
+  DrawSparkle(r, {100, 26}, 14, Rgb(255, 245, 190));
+}
+
+void DrawBooster(Raster& r, BoosterType t) {
+  switch (t) {
+    case BoosterType::Lollipop: DrawMallet(r); return;
+    case BoosterType::Bomb: DrawBomb(r); return;
+    case BoosterType::Switch: DrawSwitch(r); return;
+    case BoosterType::ColorBomb: DrawColorBombBooster(r); return;
+    case BoosterType::Cross: DrawCross(r); return;
+  }
+}
+
 // ------------------------------------------------------------------ registration
 
 using DrawFn = std::function<void(Raster&)>;
@@ -1322,6 +1432,10 @@ std::string MultiColorBoxPartSprite(CandyColor c) { return "Block/MultiColorBoxP
 std::string KeyPathActiveSprite(SpecialBlockType t) { return BlockSprite(t) + "Active"; }
 std::string ArmedSprite(SpecialBlockType t) { return BlockSprite(t) + "Filled"; }
 std::string ConveyorSprite(const std::string& piece) { return "Element/Conveyor" + piece; }
+std::string BoosterIconSprite(BoosterType t) {
+  RegisterBoardArt();
+  return "Booster/" + NameOf(t);
+}
 
 void RegisterBoardArt() {
   static bool done = false;
@@ -1341,6 +1455,9 @@ void RegisterBoardArt() {
   RegisterArmed(SpecialBlockType::BonusBombGeneratorActivated2, [](Raster& r) { DrawBonusGenerator(r, 1, 2); });
   RegisterArmed(SpecialBlockType::BonusDoubleGeneratorActivated2, [](Raster& r) { DrawBonusGenerator(r, 2, 2); });
   ForEachMember<CollectableType>(RegisterCollectable);
+  ForEachMember<BoosterType>([](BoosterType t) {
+    Art::Register("Booster/" + NameOf(t), 128, 128, 100, [t](Raster& r) { DrawBooster(r, t); });
+  });
   ForEachMember<ElementType>(RegisterElement);
   for (const char* piece :
        {"LineH", "LineV", "AngleRD", "AngleRU", "AngleLD", "AngleLU", "EndL", "EndR", "EndU", "EndD", "ArrowR",

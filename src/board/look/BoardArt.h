@@ -11,6 +11,9 @@
 //   Element/Conveyor<Piece> (LineH, LineV, AngleRD, AngleRU, AngleLD, AngleLU, EndL, EndR, EndU,
 //                            EndD, ArrowR, ArrowL, ArrowU, ArrowD, ArrowRD, ArrowRU, ArrowLD, ArrowLU)
 //   Fx/Chunk  Fx/Item  Fx/ComplimentGood  Fx/ComplimentSuper  Fx/ComplimentYummy
+//   Booster/<BoosterType>  the boosters as tools of their own (128 x 128): a mallet (Lollipop),
+//                          a bomb with a lit fuse, two turning arrows (Switch), a rainbow orb
+//                          (ColorBomb), a cross of beams with arrow heads
 // and the goal icons "Game/" followed by each member name of CandyColor, ElementType,
 // SpecialBlockType and CollectableType, "Game/CandyFromLamp" and "Game/Scarab". Layer counts read
 // from the pictures: stacked layers, pips or a number.
@@ -34,6 +37,8 @@ std::string CandyFromLampSprite(CandyColor c);
 std::string BlockSprite(SpecialBlockType t);
 std::string CollectableSprite(CollectableType t);
 std::string ElementSprite(ElementType t);
+// Registers the pictures first when they are not yet.
+std::string BoosterIconSprite(BoosterType t);
 std::string MultiColorBoxPartSprite(CandyColor c);
 // The activated look of a key-path piece (types KeyPath, KeyPathKey, KeyPath2, KeyPath2Key).
 std::string KeyPathActiveSprite(SpecialBlockType t);

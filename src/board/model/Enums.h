@@ -536,3 +536,14 @@ inline constexpr eng::EnumMember<StripeDirection> kStripeDirectionMembers[] = {
 constexpr eng::EnumTable<StripeDirection> DescribeEnum(StripeDirection) {
   return {"StripeDirection", kStripeDirectionMembers};
 }
+
+// The praise shown over the board (the compliment text).
+enum class ComplimentType { Good = 0, Super = 1, Yummy = 2 };
+inline constexpr eng::EnumMember<ComplimentType> kComplimentTypeMembers[] = {
+    {ComplimentType::Good, "Good"},
+    {ComplimentType::Super, "Super"},
+    {ComplimentType::Yummy, "Yummy"},
+};
+constexpr eng::EnumTable<ComplimentType> DescribeEnum(ComplimentType) {
+  return {"ComplimentType", kComplimentTypeMembers};
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/json/Record.h"
+#include "framework/AdjustCanvasToResolution.h"
 
 template GameConfiguration FileUtils::LoadJsonFile<GameConfiguration>(std::string_view path);
 
@@ -48,14 +49,7 @@ float GameConfiguration::GetCanvasScalingMatch() const {
 }
 
 float GameConfiguration::GetCanvasScalingMatch(int width, int height) const {
-  if (width <= 0 || height <= 0) return defaultCanvasScalingMatch;  // no screen yet: nothing to match
-  const float ratio = static_cast<float>(height) / static_cast<float>(width);
-  for (const auto& o : resolutionOverrides) {
-    const bool byRatio = o.width == 0 && o.height == 0;
-    if (byRatio ? (ratio > o.aspectRatioMin && ratio < o.aspectRatioMax) : (o.width == width && o.height == height))
-      return o.canvasScalingMatch;
-  }
-  return defaultCanvasScalingMatch;
+  return AdjustCanvasToResolution::MatchFor(defaultCanvasScalingMatch, resolutionOverrides, width, height);
 }
 
 void GameConfiguration::Validate(eng::json::Context& ctx) const {

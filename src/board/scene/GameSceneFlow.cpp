@@ -22,6 +22,8 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ObjectPool.h"
+#include "framework/PooledObject.h"
+#include "framework/StateLoader.h"
 
 namespace {
 // The furthest level open to play; 1 when the game manager keeps no progress.
@@ -76,6 +78,13 @@ eng::Task<void> GameScene::RestartGame() {
   level = board->level;
   if (IAnalytics* a = IAnalytics::Get()) a->LevelStart();
 
+  // The goals show once the loading curtain is open, not under it while it fades.
+  auto curtainOpen = [] {
+    const StateLoader* curtain = StateLoader::Instance.get();
+    return !curtain || !curtain->IsCovering();
+  };
+  if (!curtainOpen()) co_await eng::WaitUntil(curtainOpen, run);
+  if (!self) co_return;
   ILevelGoalsPopup* goals = co_await OpenPopupAsync<ILevelGoalsPopup>("Popups/LevelGoalsPopup", true);
   if (!self) co_return;
   eng::Ref<eng::Component> goalsRef(dynamic_cast<eng::Component*>(goals));
@@ -295,6 +304,9 @@ void GameScene::OnPauseButtonPressed() {
 void GameScene::ShowComplimentText(int type) {
   if (gameFinished || !fxPool || !canvas) return;
   ObjectPool* pool = fxPool->complimentTextPool.get();
+  // A greater praise takes the place of the one still on show.
+  for (ComplimentText* shown : canvas->GetComponentsInChildren<ComplimentText>())
+    if (auto* pooled = shown->GetComponent<PooledObject>()) pooled->ReturnToPool();
   eng::GameObject* go = pool ? pool->GetObject() : nullptr;
   if (!go) return;
   go->transform()->SetParent(canvas->transform(), false);

@@ -11,8 +11,10 @@
 #include "board/hud/GameUi.h"
 #include "board/look/TilePool.h"
 #include "board/turn/Tile.h"
+#include "board/scene/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Advertising.h"
@@ -248,6 +250,7 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   // 17-20
   for (IAfterLevelReset* m : index_.afterLevelReset) m->OnAfterLevelReset(this);
   FitCamera();
+  ClipPiecesAtTopEdge();
   RelistPossibleSwaps();
   if (!AMoveExists()) {
     noMovesLeft_ = !RerollUntilAMoveExists(false);
@@ -259,6 +262,7 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   for (auto& cell : level->tiles)
     if (!cell) cell = std::make_unique<EmptyTile>();
   bonusRushCounter = 0;
+  praise_.EndTurn();
 }
 
 void GameBoard::PlacePiece(eng::GameObject* piece, int x, int y) {
@@ -283,6 +287,53 @@ void GameBoard::FitCamera() {
     cam->orthographicSize = std::max(fieldW, fieldH) * zoom * r * 0.45f;
   else
     cam->orthographicSize = fieldW * zoom * r * 0.4f;
+  fittedScreen_ = eng::ScreenSize();
+}
+
+void GameBoard::Praise(std::optional<ComplimentType> type) {
+  if (GameScene* scene = type ? gameScene.get() : nullptr) scene->ShowComplimentText(static_cast<int>(*type));
+}
+
+void GameBoard::Update() {
+  if (level && fittedScreen_ != eng::ScreenSize()) FitCamera();
+}
+
+void GameBoard::ClipPiecesAtTopEdge() {
+  auto* clip = GetComponent<eng::ClipArea>();
+  if (!clip) clip = gameObject()->AddComponent<eng::ClipArea>();
+  clip->sortingLayerName = "Pieces";
+  clip->areas.clear();
+  const int w = width(), h = height();
+  if (w <= 0 || tilePositions.size() < static_cast<size_t>(w * h)) return;
+  // Each column's top: the upper edge of its first cell that is not a hole (a column of holes
+  // takes the lowest top: nothing falls in there).
+  std::vector<float> tops(static_cast<size_t>(w), -1e30f);
+  float lowest = 1e30f;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const LevelTile* cell = LevelCell(x + y * w);
+      if (cell && cell->kind() == LevelTileKind::HoleTile) continue;
+      tops[static_cast<size_t>(x)] = tilePositions[static_cast<size_t>(x + y * w)].y + tileH / 2;
+      lowest = std::min(lowest, tops[static_cast<size_t>(x)]);
+      break;
+    }
+  if (lowest > 1e29f) return;  // no cell at all
+  for (float& top : tops) top = std::max(top, lowest);
+  // Everything under the lowest top, open to the sides and below, where nothing waits; then a strip
+  // over each run of neighbouring columns that reach higher (the outer ones open to the side).
+  constexpr float kFar = 10000;
+  clip->areas.push_back({-kFar, lowest - kFar, 2 * kFar, kFar});
+  for (int x = 0; x < w;) {
+    int last = x;
+    while (last + 1 < w && tops[static_cast<size_t>(last + 1)] == tops[static_cast<size_t>(x)]) ++last;
+    const float top = tops[static_cast<size_t>(x)];
+    if (top > lowest) {
+      const float x0 = x == 0 ? -kFar : tilePositions[static_cast<size_t>(x)].x - tileW / 2;
+      const float x1 = last == w - 1 ? kFar : tilePositions[static_cast<size_t>(last)].x + tileW / 2;
+      clip->areas.push_back({x0, lowest, x1 - x0, top - lowest});
+    }
+    x = last + 1;
+  }
 }
 
 // ---------------------------------------------------------------- cells

@@ -15,6 +15,7 @@
 #include "board/model/GameState.h"
 #include "board/model/Level.h"
 #include "board/turn/Match.h"
+#include "board/turn/CascadePraise.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -273,6 +274,8 @@ class GameBoard : public eng::Component {
 
  protected:
   void Start() override;
+  // Fits the camera again when the screen changed size (a resized window).
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -281,6 +284,9 @@ class GameBoard : public eng::Component {
   void FitCamera();
   // The level ends as out of moves, as a turn end that finds no move ends it.
   eng::Task<void> EndWithoutMoves();
+  // Pieces above a column's first cell (refills waiting for their fall) stay hidden until they
+  // enter it.
+  void ClipPiecesAtTopEdge();
   void ResetPools();
 
   eng::Task<void> SettlePass(float delay, eng::CancellationToken token);
@@ -294,6 +300,10 @@ class GameBoard : public eng::Component {
 
   bool tutorialMode_ = false;
   bool noMovesLeft_ = false;
+  eng::Vec2 fittedScreen_{};  // the screen size the camera was fitted to
+  CascadePraise praise_;
+  // Shows the praise over the board, when there is one.
+  void Praise(std::optional<ComplimentType> type);
   std::unique_ptr<eng::CancellationTokenSource> levelRun_;
   int runId_ = 0;  // which level build a running pass belongs to
 

@@ -196,6 +196,7 @@ void GameBoard::HandleInput() {
 
 eng::Task<void> GameBoard::RunCombo(eng::Ref<GameBoard> self, std::shared_ptr<Combo> combo) {
   if (!self) co_return;
+  self->Praise(self->praise_.OnCombo(*combo));
   co_await combo->Resolve(self.get(), self->tiles, self->fxPool.get());
   if (!self) co_return;
   const eng::CancellationToken none;

@@ -47,6 +47,7 @@ eng::Task<bool> GameBoard::HandleMatches(bool isPlayerMatch, eng::CancellationTo
   }
   // 4
   if (matches.empty()) co_return false;
+  Praise(praise_.OnMatchPass());
 
   // 5: explode each match and leave its special piece right away.
   eng::Random& rng = eng::Engine::Get().random();

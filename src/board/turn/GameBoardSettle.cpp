@@ -16,6 +16,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ObjectPool.h"
 #include "framework/SoundManager.h"
 #include "mechanics/Transporter.h"
@@ -196,6 +197,7 @@ eng::Task<void> GameBoard::SettlePass(float delay, eng::CancellationToken token)
         CheckExistenceOfPossibleSwaps();
         isTransporterProcessed = false;
         boosterUsed = false;
+        praise_.EndTurn();
         inputLocked = false;
       }
       if (CheckCollectables()) bottomCollected = true;
@@ -288,9 +290,19 @@ bool GameBoard::CheckCollectables() {
     auto* sr = go->GetComponent<eng::SpriteRenderer>();
     const int order = sr ? sr->sortingOrder() : 0;
     if (sr) sr->SetSortingOrder(100);
-    const eng::Vec3 target = gameUi && gameUi->goalGroup ? gameUi->goalGroup->transform()->position() : go->transform()->position();
+    // It flies over the board's edge to the goals: on the effects' layer, which the board does not
+    // clip, and to where the goals show on the screen.
+    std::vector<std::pair<eng::Ref<eng::SpriteRenderer>, std::string>> layers;
+    for (eng::SpriteRenderer* r : go->GetComponentsInChildren<eng::SpriteRenderer>()) {
+      layers.emplace_back(r, r->sortingLayerName());
+      r->SetSortingLayerName("Effects");
+    }
+    eng::Vec3 target = go->transform()->position();
+    if (gameUi && gameUi->goalGroup && mainCamera) target = eng::UiToWorld(*gameUi->goalGroup->transform(), *mainCamera);
     eng::Ref<eng::GameObject> ref(go);
-    eng::MoveTo(go->transform(), target, 1.0f).OnComplete([ref, order] {
+    eng::MoveTo(go->transform(), target, 1.0f).OnComplete([ref, order, layers] {
+      for (const auto& [r, layer] : layers)
+        if (r) r->SetSortingLayerName(layer);
       if (!ref) return;
       if (auto* r = ref->GetComponent<eng::SpriteRenderer>()) r->SetSortingOrder(order);
       if (Tile* t = ref->GetComponent<Tile>()) t->Explode();

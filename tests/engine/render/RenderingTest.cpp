@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/render/ClipArea.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderSystem.h"
@@ -67,6 +68,59 @@ TEST_F(RenderingTest, HiddenSpritesAreNotDrawn) {
   culled->gameObject()->SetLayer(3);
   Camera::allCameras().front()->cullingMask = ~(1u << 3);
   EXPECT_TRUE(Near(Sample(50, 50), Color(0.2f, 0.4f, 0.6f)));
+}
+
+// Ten pixels per unit: the region's top edge at y = 0 is the screen's row 50, except over
+// x = 2.5 to 3.5 (screen columns 75 to 85), where a strip reaches up.
+TEST_F(RenderingTest, AClipAreaCutsItsLayerToItsRegion) {
+  auto* clip = GameObject::Create("Clip")->AddComponent<ClipArea>();
+  clip->areas = {{-100, -100, 200, 100}, {2.5f, 0, 1, 100}};
+  const Color bg(0.2f, 0.4f, 0.6f);
+  // A piece half above the edge keeps its lower half; a sprite of another layer is whole.
+  MakeSprite({0, 0, 0}, kRed, "Pieces");
+  MakeSprite({-3, 0, 0}, kGreen, "Default");
+  // Turned by 45 degrees and scaled: cut along the edge, except where the strip reaches up.
+  SpriteRenderer* turned = MakeSprite({3, 0, 0}, kBlue, "Pieces");
+  turned->transform()->SetLocalRotation(45);
+  turned->transform()->SetLocalScale({2, 2, 1});
+  // Wholly above the edge: nothing of it.
+  MakeSprite({0, 3, 0}, kRed, "Pieces");
+  const Bitmap b = render.Capture();
+  EXPECT_TRUE(Near(PixelAt(b, 50, 47), kRed));
+  EXPECT_TRUE(Near(PixelAt(b, 50, 52), bg));
+  EXPECT_TRUE(Near(PixelAt(b, 20, 47), kGreen));
+  EXPECT_TRUE(Near(PixelAt(b, 20, 52), kGreen));
+  EXPECT_TRUE(Near(PixelAt(b, 80, 40), kBlue));
+  EXPECT_TRUE(Near(PixelAt(b, 80, 47), kBlue));
+  EXPECT_TRUE(Near(PixelAt(b, 80, 53), kBlue));
+  EXPECT_TRUE(Near(PixelAt(b, 90, 47), kBlue));
+  EXPECT_TRUE(Near(PixelAt(b, 90, 52), bg));
+  EXPECT_TRUE(Near(PixelAt(b, 50, 80), bg));
+
+  // A label of the layer shows only while its anchor is inside the area.
+  auto* label = GameObject::Create("Label")->AddComponent<TextMesh>();
+  label->SetText("88");
+  label->SetColor(kGreen);
+  label->sortingLayerName = "Pieces";
+  label->sortingOrder = 5;
+  label->characterSize = 2;
+  label->size = {3, 2};
+  auto greenNear = [&](int y0) {
+    const Bitmap shot = render.Capture();
+    int n = 0;
+    for (int y = y0; y < y0 + 20; ++y)
+      for (int x = 40; x < 60; ++x) n += Near(PixelAt(shot, x, y), kGreen, 0.1f);
+    return n;
+  };
+  label->transform()->SetPosition({0, -2, 0});
+  EXPECT_GT(greenNear(20), 10);
+  label->transform()->SetPosition({0, 2, 0});
+  EXPECT_EQ(greenNear(60), 0);
+
+  // Gone with its object: the layer is whole again.
+  GameObject::Destroy(clip->gameObject());
+  engine.Frame();
+  EXPECT_TRUE(Near(Sample(50, 52), kRed));
 }
 
 TEST_F(RenderingTest, ScreenshotIsSavedAndReadsBack) {

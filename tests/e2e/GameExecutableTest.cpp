@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestSupport.h"
 #include "engine/render/Png.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -19,17 +20,12 @@ namespace fs = std::filesystem;
 
 class GameExecutable : public ::testing::Test {
  protected:
-  GameExecutable() {
-    dir = fs::temp_directory_path() / ("match3-e2e-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~GameExecutable() override { fs::remove_all(dir); }
+  // The test's own folder holds the data folder, the output and the screenshots, kept to look at.
+  GameExecutable() : dir(test::OutputDir()), exe(test::GameExecutable().string()) {}
 
   // Runs the game with `args`; returns its exit code. Output goes to a log file in the folder.
   int Run(const std::string& args) {
-    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCH3_EXECUTABLE +
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + exe +
                             "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -48,6 +44,7 @@ class GameExecutable : public ::testing::Test {
   }
 
   fs::path dir;
+  std::string exe;
 };
 
 TEST_F(GameExecutable, HelpListsTheOptionsAndBadOptionsAreRefused) {
@@ -108,7 +105,7 @@ TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   const std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
   const std::string cmd = std::string("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS='") + asanOptions +
                           "' xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                          MATCH3_EXECUTABLE + "' --seed 7 --data-dir '" + (dir / "data").string() +
+                          exe + "' --seed 7 --data-dir '" + (dir / "data").string() +
                           "' --frames 200 --screenshot '" + shot.string() + "' > '" + (dir / "out.log").string() +
                           "' 2>&1";
   const int status = std::system(cmd.c_str());

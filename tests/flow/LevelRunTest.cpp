@@ -13,6 +13,7 @@
 #include "framework/FrameworkAnimations.h"
 #include "framework/UiBuilder.h"
 #include "game/ZiraziRoravManager.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ struct EndCase {
   const char* popup;  // "win", "moves" or "lose"
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class EndCheck : public LevelRun, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EndCheck, DecidesTheLevelAsThePlayerExpects) {
@@ -115,12 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndCheck,
                                            EndCase{"out of moves", false, 0, false, "moves"},
                                            EndCase{"a bomb went off", false, 3, true, "lose"},
                                            EndCase{"a bomb went off on the winning move", true, 3, true, "win"}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         test::CaseName());
 
 TEST_F(LevelRun, TheLevelGoesOnWhileGoalsAndMovesRemain) {
   StartLevel(1, Level1());

@@ -148,7 +148,8 @@ eng::Task<void> GameScene::CheckEndGame(int bonusRushCount) {
         events->SendCompetitionProgress(DestroyToken());
       }
       prefs.SetInt("next_level", level->id + 1);
-      prefs.SetInt("last_played_level", level->id + 1);
+      // Progress never goes back: a next level that read as missing must not pull this one down.
+      prefs.SetInt("last_played_level", std::max(prefs.GetInt("last_played_level"), level->id + 1));
       prefs.Save();
       if (gm) gm->SetUnlockedNextLevel(true);
     } else {

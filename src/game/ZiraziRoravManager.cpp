@@ -13,6 +13,12 @@ eng::Ref<ZiraziRoravManager> ZiraziRoravManager::instance;
 namespace {
 std::string Key(const char* prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
+// The stored keys of progress, which only ever grow.
+bool IsProgressKey(std::string_view key) {
+  return key == "next_level" || key == "last_played_level" || key.rfind("level_stars_", 0) == 0 ||
+         key.rfind("level_score_", 0) == 0;
+}
+
 // A configuration the game can run with when the shipped one cannot be read: the defaults with
 // the lists that code indexes given one safe entry each.
 GameConfiguration FallbackConfiguration() {
@@ -48,10 +54,14 @@ void ZiraziRoravManager::Awake() {
     config = std::make_shared<const GameConfiguration>(FallbackConfiguration());
   }
   eng::Settings& prefs = eng::Prefs();
-  if (!prefs.HasKey("num_lives")) prefs.SetInt("num_lives", config->maxLives);
-  if (!prefs.HasKey("num_coins")) prefs.SetInt("num_coins", config->initialCoins);
-  if (!prefs.HasKey("sound_enabled")) prefs.SetInt("sound_enabled", 1);
-  if (!prefs.HasKey("music_enabled")) prefs.SetInt("music_enabled", 1);
+  // Should the file only open later in the session (another program held it), the player's
+  // progress in it is never put back by this session's, and these first-run values never replace
+  // what it holds.
+  prefs.Store().SetKeepLarger(IsProgressKey);
+  prefs.SetDefaultInt("num_lives", config->maxLives);
+  prefs.SetDefaultInt("num_coins", config->initialCoins);
+  prefs.SetDefaultInt("sound_enabled", 1);
+  prefs.SetDefaultInt("music_enabled", 1);
   IGameManager::Register(this);
   configLoaded.Invoke();
 }

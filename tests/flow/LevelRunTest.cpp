@@ -160,6 +160,18 @@ TEST_F(LevelRun, WinningTheFurthestLevelUnlocksTheNextAndKeepsTheBestScore) {
   EXPECT_TRUE(manager->unlockedNextLevel());
 }
 
+TEST_F(LevelRun, AFirstWinNeverPutsStoredProgressBack) {
+  // A next level that reads as missing (a text where a number belongs) makes level 1 the furthest.
+  eng::Prefs().SetString("next_level", "seven");
+  eng::Prefs().SetInt("last_played_level", 5);
+  StartLevel(1, Level1());
+  MeetGoals();
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }));
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 2);
+  EXPECT_EQ(eng::Prefs().GetInt("last_played_level"), 5);
+}
+
 TEST_F(LevelRun, AScoreBelowTheFirstThresholdShowsNoStarsAndStoresNone) {
   StartLevel(1, AsciiLevel({"RBGY", "GYRB", "BRYG", "YYBY"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"", "\"awardSpecialCandies\":false"));
   // The level's goal is met by collecting, its first star needs more points.

@@ -97,7 +97,13 @@ void GameBoard::InitializeObjectPools() {
 }
 
 void GameBoard::LoadLevel() {
-  gameConfig = std::make_shared<const GameConfiguration>(FileUtils::LoadJsonFile<GameConfiguration>("game_configuration"));
+  // The game manager's copy when there is one, so that the board and the manager never disagree.
+  if (IGameManager* gm = IGameManager::Get())
+    if (auto shared = gm->sharedGameConfig()) {
+      gameConfig = std::move(shared);
+      return;
+    }
+  gameConfig = std::make_shared<const GameConfiguration>(GameConfiguration::Load());
 }
 
 void GameBoard::ResetPools() {

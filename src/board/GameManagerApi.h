@@ -4,6 +4,7 @@
 // manager registers itself here when it wakes; the board layer never names it.
 
 #include <array>
+#include <memory>
 
 class GameConfiguration;
 enum class BonusType;
@@ -13,6 +14,8 @@ class IGameManager {
   virtual ~IGameManager() = default;
 
   virtual const GameConfiguration& gameConfig() const = 0;
+  // The same record, for holders that keep it (the board); null when the manager has no shared copy.
+  virtual std::shared_ptr<const GameConfiguration> sharedGameConfig() const { return nullptr; }
   virtual int lastSelectedLevel() const = 0;
   virtual void SetLastSelectedLevel(int level) = 0;
   virtual bool unlockedNextLevel() const = 0;

@@ -19,25 +19,6 @@ bool IsProgressKey(std::string_view key) {
          key.rfind("level_score_", 0) == 0;
 }
 
-// A configuration the game can run with when the shipped one cannot be read: the defaults with
-// the lists that code indexes given one safe entry each.
-GameConfiguration FallbackConfiguration() {
-  GameConfiguration c;
-  c.extraMovesCost = {900};
-  c.numExtraMoves = 5;
-  c.competitionDaysEnabling = std::vector<bool>(7, false);
-  c.maxFieldSize = 9;
-  c.defaultZoomLevel = 1.5f;
-  c.defaultCanvasScalingMatch = 0.5f;
-  c.swapSpeed = 0.2f;
-  c.wrongSwapSpeed = 0.12f;
-  c.gravityFallSpeed = 0.3f;
-  c.applyGravityDelay = 0.3f;
-  c.defaultTileScore = 60;
-  c.movesScore = 500;
-  c.levelsCount = 1;
-  return c;
-}
 }  // namespace
 
 void ZiraziRoravManager::Awake() {
@@ -47,12 +28,10 @@ void ZiraziRoravManager::Awake() {
   }
   instance = this;
   eng::GameObject::DontDestroyOnLoad(gameObject());
-  try {
-    config = std::make_shared<const GameConfiguration>(FileUtils::LoadJsonFile<GameConfiguration>("game_configuration"));
-  } catch (const std::exception& e) {
-    eng::log::Error("the configuration could not be read ({}); the game runs with built-in values", e.what());
-    config = std::make_shared<const GameConfiguration>(FallbackConfiguration());
-  }
+  // The one copy of the configuration: the board and every popup read this one. An unreadable
+  // resource leaves the record's defaults (the reader has logged the field at fault).
+  config = std::make_shared<const GameConfiguration>(GameConfiguration::LoadOrDefaults("game_configuration", configError));
+  if (!configError.empty()) eng::log::Error("the configuration's defaults are used");
   eng::Settings& prefs = eng::Prefs();
   // Should the file only open later in the session (another program held it), the player's
   // progress in it is never put back by this session's, and these first-run values never replace

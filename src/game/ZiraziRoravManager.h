@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <chrono>
+#include <string>
 
 #include "board/Enums.h"
 #include "board/GameConfiguration.h"
@@ -19,6 +20,9 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
   static eng::Ref<ZiraziRoravManager> instance;
 
   std::shared_ptr<const GameConfiguration> config;
+  // Why the configuration resource could not be read (empty when it was): `config` then holds the
+  // record's defaults.
+  std::string configError;
   int lastSelectedLevel_ = 1;
   bool unlockedNextLevel_ = false;
   std::array<bool, 3> bonusSelection_{};
@@ -27,6 +31,7 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
 
   // IGameManager
   const GameConfiguration& gameConfig() const override { return *config; }
+  std::shared_ptr<const GameConfiguration> sharedGameConfig() const override { return config; }
   int lastSelectedLevel() const override { return lastSelectedLevel_; }
   void SetLastSelectedLevel(int level) override { lastSelectedLevel_ = level; }
   bool unlockedNextLevel() const override { return unlockedNextLevel_; }

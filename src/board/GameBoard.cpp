@@ -114,7 +114,8 @@ void GameBoard::ResetPools() {
 void GameBoard::ResetLevelData() {
   IGameManager* gm = IGameManager::Get();
   const int number = gm ? gm->lastSelectedLevel() : 1;
-  ResetLevelData(std::make_shared<Level>(Level::Load(number)));
+  if (!gameConfig) LoadLevel();
+  ResetLevelData(std::make_shared<Level>(Level::Load(number, gameConfig->maxFieldSize)));
 }
 
 void GameBoard::CancelLevel() {

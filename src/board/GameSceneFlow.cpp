@@ -71,8 +71,9 @@ eng::Task<void> GameScene::RestartGame() {
   try {
     board->ResetLevelData();
   } catch (const std::exception& e) {
-    // The level does not start and the game goes on.
+    // The level does not start and the game goes on; nothing of it is stored.
     eng::log::Error("the level could not be set up: {}", e.what());
+    onLevelLoadFailed.Invoke(e.what());
     co_return;
   }
   level = board->level;

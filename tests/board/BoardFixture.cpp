@@ -61,7 +61,8 @@ BoardFixture::BoardFixture(eng::EngineOptions options) : engine(options) {
 
 GameBoard* BoardFixture::Load(const std::string& json, int number) {
   engine.resources().SetText(Level::ResourceName(number), json);
-  board->ResetLevelData(std::make_shared<Level>(Level::Load(number)));
+  // Read, not Load: board tests lay out boards that the game would refuse to play (no move, one colour).
+  board->ResetLevelData(std::make_shared<Level>(Level::Read(number)));
   return board;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameConfiguration.h"
 #include "board/GameState.h"
 #include "board/Level.h"
 #include "engine/core/Engine.h"
@@ -53,7 +54,7 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsAndCanBePlayedOnAPlainBoard) {
     eng::log::LogCapture log;
     Level level;
     try {
-      level = Level::Load(n);
+      level = Level::Load(n, GameConfiguration::Load().maxFieldSize);
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
       continue;

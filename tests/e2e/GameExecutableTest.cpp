@@ -28,6 +28,13 @@ bool PlayButtonShows(const eng::Bitmap& b) {
   return c.g > c.r + 0.25f && c.g > c.b + 0.25f;
 }
 
+// The video library's drivers that draw (X, GL, offscreen) keep a few allocations until exit, which
+// the leak checker of a sanitizer build would report; the headless runs check the game's own memory.
+std::string WithoutLeakCheck() {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS='") + (asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0'";
+}
+
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -247,7 +254,7 @@ TEST_F(GameExecutable, AStartThatCannotWorkSaysWhyOnOneLineAndExitsNonZero) {
        "match3: the first level cannot be played: Levels/1: limit: a moves level needs at least one move, got 0"},
       {"--resources '" + noLevels.string() + "'", "", "match3: no levels in"},
       // Without --headless and without a display, the video library would draw nowhere, for ever.
-      {"--frames 10 --data-dir '" + data.string() + "'", "SDL_VIDEODRIVER=offscreen",
+      {"--frames 10 --data-dir '" + data.string() + "'", "SDL_VIDEODRIVER=offscreen " + WithoutLeakCheck(),
        "match3: no window can be opened (no display, video driver 'offscreen'); --headless runs the game without one"},
   };
   for (const auto& c : cases) {
@@ -323,12 +330,8 @@ TEST_F(GameExecutable, TheAutoPlayerPlaysAColourBombWhenNoLineCanBeMade) {
 TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = dir / "window.png";
-  // The X and GL client libraries keep a few allocations until exit, which the leak checker of a
-  // sanitizer build would report; the headless runs check the game's own memory.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-  const std::string cmd = std::string("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS='") + asanOptions +
-                          "' xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' --seed 7 --data-dir '" +
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
+                          " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' --seed 7 --data-dir '" +
                           data.string() + "' --frames 200 --screenshot '" + shot.string() + "' > '" +
                           (dir / "out.log").string() + "' 2>&1";
   const int status = std::system(cmd.c_str());

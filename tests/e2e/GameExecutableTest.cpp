@@ -54,21 +54,33 @@ class GameExecutable : public ::testing::Test {
     const int status = std::system(Command(args, env).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  // Starts the game in the background; its process is the one returned.
-  pid_t Spawn(const std::string& args) {
+  // A game started in the background (its process is `pid`); one still running when the test ends,
+  // say after a failed assertion, is killed then.
+  struct Background {
+    explicit Background(pid_t p) : pid(p) {}
+    Background(const Background&) = delete;
+    ~Background() {
+      if (pid <= 0) return;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    // The exit code, or -1 when the game did not exit by itself.
+    int Wait() {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      pid = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid;
+  };
+  Background Spawn(const std::string& args) {
     const std::string cmd = "exec " + Command(args);
     const pid_t pid = fork();
     if (pid == 0) {
       execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    return pid;
-  }
-  // The exit code of a spawned game, or -1 when it did not exit by itself.
-  static int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Background{pid};
   }
   // Waits (up to a minute, for the sanitizer build) until the game's log holds the text.
   bool WaitForLog(const std::string& text) {
@@ -268,7 +280,7 @@ TEST_F(GameExecutable, AStartThatCannotWorkSaysWhyOnOneLineAndExitsNonZero) {
 }
 
 TEST_F(GameExecutable, ASecondCopyOnTheSameDataFolderSaysWhyAndExits) {
-  const pid_t first = Spawn(Headless(100000) + " --realtime");
+  Background first = Spawn(Headless(100000) + " --realtime");
   ASSERT_TRUE(WaitForLog("the game opens level 1"));
   const std::string firstLog = Log();
   const std::string out = (dir / "second.log").string();
@@ -277,12 +289,12 @@ TEST_F(GameExecutable, ASecondCopyOnTheSameDataFolderSaysWhyAndExits) {
                                      .c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   EXPECT_EQ(ReadFile(out), "match3: another copy of the game is running on the data folder " + data.string() +
-                               " (process " + std::to_string(first) + ")\n");
+                               " (process " + std::to_string(first.pid) + ")\n");
   EXPECT_EQ(Log().rfind(firstLog, 0), 0u) << "the running copy's log is left alone";
   // Another folder is another player: that copy starts.
   EXPECT_EQ(Run("--headless --frames 10 --data-dir '" + (dir / "other").string() + "'"), 0) << Output();
-  kill(first, SIGTERM);
-  EXPECT_EQ(Wait(first), 128 + SIGTERM);
+  kill(first.pid, SIGTERM);
+  EXPECT_EQ(first.Wait(), 128 + SIGTERM);
 }
 
 // Ctrl-C, `timeout`, a test runner or a service manager stop the game as a quit does, in the
@@ -291,10 +303,10 @@ TEST_F(GameExecutable, SigintAndSigtermEndTheGameAsAQuitMidCascade) {
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
     fs::remove_all(data);
-    const pid_t game = Spawn(Headless(100000) + " --realtime --autoplay");
+    Background game = Spawn(Headless(100000) + " --realtime --autoplay");
     ASSERT_TRUE(WaitForLog("getGravityFallSpeed")) << Log();  // the first fall of the first move
-    kill(game, signal);
-    EXPECT_EQ(Wait(game), 128 + signal);
+    kill(game.pid, signal);
+    EXPECT_EQ(game.Wait(), 128 + signal);
     EXPECT_NE(Log().find(signal == SIGINT ? "SIGINT received" : "SIGTERM received"), std::string::npos);
     EXPECT_FALSE(fs::exists(data / "settings.db-wal")) << "the store was closed";
     eng::KeyValueStore store;

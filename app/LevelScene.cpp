@@ -201,8 +201,8 @@ void BuildLevelScene(eng::Scene&) {
 }  // namespace
 
 void LeaveRunningLevel() {
-  if (eng::Engine* e = eng::Engine::TryGet())
-    if (GameScene* scene = e->scenes().FindObjectOfType<GameScene>(true)) scene->LeaveLevel();
+  if (eng::Engine::TryGet())
+    if (GameScene* scene = FindGameScene()) scene->LeaveLevel();
 }
 
 void RegisterLevelScene(LevelSceneStartup startup) {

@@ -47,12 +47,23 @@ void AutoPlayer::ChooseMove() {
       best = &s;
     }
   }
-  if (!best) return;
+  eng::GameObject* from = best ? best->tileA : nullptr;
+  eng::GameObject* to = best ? best->tileB : nullptr;
+  if (!from) {
+    // No line to make: a colour bomb with its neighbour, or two special pieces side by side, are
+    // moves too (and may be the only ones left).
+    std::vector<eng::GameObject*> pair;
+    if (board->getHasPlayableColorBomb(pair) || board->getHasBonusMatch(pair)) {
+      from = pair[0];
+      to = pair[1];
+    }
+  }
+  if (!from || !to) return;
   auto screenOf = [board](eng::GameObject* go) {
     const eng::Vec3 p = board->mainCamera->WorldToScreenPoint(go->transform()->position());
     return eng::Vec2{p.x, p.y};
   };
-  const eng::Vec2 a = screenOf(best->tileA), b = screenOf(best->tileB);
+  const eng::Vec2 a = screenOf(from), b = screenOf(to);
   ax_ = a.x;
   ay_ = a.y;
   bx_ = b.x;

@@ -44,6 +44,10 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
       o.autoplay = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--level") {
       const std::string* v = value("a level number");
       int n = 0;
@@ -118,16 +122,22 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (o.realtime && !o.headless) {
+    error = "--realtime goes with --headless (a window always runs in real time)";
+    return std::nullopt;
+  }
   return o;
 }
 
 std::string GameOptionsHelp() {
   return "Usage: match3 [options]\n"
-         "  --level N          start level N\n"
+         "  --level N          start level N (one of the levels the game has)\n"
          "  --seed S           seed the random source (the same seed plays the same game)\n"
-         "  --data-dir DIR     keep the stored settings (progress, sound switches) in DIR\n"
+         "  --data-dir DIR     keep the stored settings (progress, sound switches) and the log in DIR;\n"
+         "                     wins over MATCH3_DATA_DIR\n"
          "  --resources DIR    read levels and the configuration from DIR\n"
-         "  --headless         run without a window or sound, a fixed 1/60 s per frame\n"
+         "  --headless         run without a window or sound, a fixed 1/60 s per frame, as fast as it can\n"
+         "  --realtime         with --headless, run the frames at 60 a second, as a window does\n"
          "  --frames N         run N frames, then quit\n"
          "  --screenshot FILE  save the last frame as a PNG file before quitting\n"
          "  --input FILE       inject pointer input from FILE, one '<frame> down|move|up|click <x> <y>'\n"
@@ -139,5 +149,8 @@ std::string GameOptionsHelp() {
          "  --ads=MODE         advertisements that fail to play (fail), are never there (none) or close at\n"
          "                     once (instant) instead of the advertisement card\n"
          "  --lang CODE        texts in en, fr, de, ru or es instead of the system's language\n"
-         "  --help             show this text\n";
+         "  --verbose          show the whole log on the terminal, not only warnings and errors\n"
+         "  --help             show this text\n"
+         "The whole log goes to game.log in the data folder. Exit status: 0 after a quit, 1 when the game\n"
+         "cannot start, 2 for a bad option, 128 + the signal's number after SIGINT or SIGTERM.\n";
 }

@@ -15,6 +15,8 @@ struct GameOptions {
   std::string dataDir;            // where the stored settings live
   std::string resourcesDir;       // where levels and the configuration are read from
   bool headless = false;          // no window, no sound; a fixed step per frame
+  bool realtime = false;          // headless frames at the pace of a window's (60 a second)
+  bool verbose = false;           // the whole log on the terminal, not only warnings and errors
   std::optional<int> frames;      // run this many frames, then quit
   std::string screenshot;         // save the last frame as a PNG here before quitting
   std::string inputScript;        // pointer input to inject, by frame

@@ -73,6 +73,12 @@ bool AudioSystem::Open() {
   return true;
 }
 
+void AudioSystem::KeepClosed(std::string reason) {
+  if (state_ != State::Closed) return;
+  reason_ = std::move(reason);
+  state_ = State::Unavailable;
+}
+
 int AudioSystem::playingCount() const {
   return static_cast<int>(std::count_if(playing_.begin(), playing_.end(), [](const Ref<AudioSource>& r) {
     return r && r->isPlaying();

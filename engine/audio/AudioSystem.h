@@ -28,6 +28,8 @@ class AudioSystem final : public EngineSystem {
 
   // Opens the device unless that was tried already. True when sound is audible.
   bool Open();
+  // Never opens the device (a headless run): the game plays muted, as without a sound card.
+  void KeepClosed(std::string reason);
   bool deviceOpen() const { return state_ == State::Open; }
   // Why there is no sound (empty while the device is open or not tried yet).
   const std::string& unavailableReason() const { return reason_; }

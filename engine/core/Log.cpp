@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 
@@ -12,14 +14,24 @@ namespace eng::log {
 namespace {
 LogCapture* g_capture = nullptr;
 Level g_min = Level::Info;
+Level g_terminalMin = Level::Debug;
+bool g_hold = false;
+std::vector<std::pair<Level, std::string>> g_held;
 
-std::shared_ptr<spdlog::logger>& Logger() {
-  static std::shared_ptr<spdlog::logger> logger = [] {
-    auto l = std::make_shared<spdlog::logger>("game", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-    l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-    l->set_level(spdlog::level::trace);
-    return l;
-  }();
+std::shared_ptr<spdlog::logger> MakeLogger(spdlog::sink_ptr sink) {
+  auto l = std::make_shared<spdlog::logger>("game", std::move(sink));
+  l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+  l->set_level(spdlog::level::trace);
+  return l;
+}
+
+std::shared_ptr<spdlog::logger>& Terminal() {
+  static std::shared_ptr<spdlog::logger> logger = MakeLogger(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  return logger;
+}
+
+std::shared_ptr<spdlog::logger>& File() {
+  static std::shared_ptr<spdlog::logger> logger;
   return logger;
 }
 
@@ -37,22 +49,41 @@ spdlog::level::level_enum ToSpd(Level l) {
 void Write(Level level, std::string_view line) {
   if (g_capture) g_capture->lines_.emplace_back(line);
   if (level < g_min) return;
-  Logger()->log(ToSpd(level), "{}", line);
+  if (auto& file = File()) file->log(ToSpd(level), "{}", line);
+  if (level < g_terminalMin) return;
+  if (g_hold)
+    g_held.emplace_back(level, std::string(line));
+  else
+    Terminal()->log(ToSpd(level), "{}", line);
 }
 
 void SetMinimumLevel(Level level) { g_min = level; }
+void SetTerminalLevel(Level level) { g_terminalMin = level; }
 
-void SetFile(const std::string& path) {
-  auto& l = Logger();
-  auto& sinks = l->sinks();
-  while (sinks.size() > 1) sinks.pop_back();
-  if (!path.empty()) {
-    try {
-      sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
-    } catch (const std::exception& e) {
-      l->error("cannot open log file {}: {}", path, e.what());
-    }
+bool SetFile(const std::string& path) {
+  auto& file = File();
+  if (file) file->flush();
+  file.reset();
+  if (path.empty()) return true;
+  try {
+    file = MakeLogger(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+    // Each line reaches the file at once: a log read while the game runs, or after a crash, is whole.
+    file->flush_on(spdlog::level::trace);
+    return true;
+  } catch (const std::exception& e) {
+    Terminal()->error("cannot open the log file {}: {}", path, e.what());
+    return false;
   }
+}
+
+void HoldTerminal() { g_hold = true; }
+
+void ReleaseTerminal(bool show) {
+  g_hold = false;
+  auto held = std::move(g_held);
+  g_held.clear();
+  if (show)
+    for (const auto& [level, line] : held) Terminal()->log(ToSpd(level), "{}", line);
 }
 
 LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }

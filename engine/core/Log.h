@@ -1,6 +1,8 @@
 #pragma once
-// The engine log. Lines go to the console (and a file when one is set) through spdlog, which is kept
-// out of this header. Tests can capture the lines written while a LogCapture lives.
+// The engine log. Lines go to the terminal (standard error) and to a file when one is set, through
+// spdlog, which is kept out of this header. The terminal can show fewer lines than the file, and can
+// hold its lines back while a program decides whether to show them. Tests can capture the lines
+// written while a LogCapture lives.
 
 #include <fmt/core.h>
 
@@ -13,9 +15,17 @@ namespace eng::log {
 enum class Level { Debug, Info, Warn, Error };
 
 void Write(Level level, std::string_view line);
+// Lines below this level are dropped everywhere (Info by default).
 void SetMinimumLevel(Level level);
-// Also write every line to this file (empty path: stop).
-void SetFile(const std::string& path);
+// Lines below this level stay off the terminal (Debug by default: whatever the minimum lets by).
+void SetTerminalLevel(Level level);
+// Also write every line to this file, emptied first (empty path: stop). False when it cannot be
+// opened.
+bool SetFile(const std::string& path);
+// Keeps the terminal's lines back until ReleaseTerminal, which shows them or drops them (the file
+// gets them at once either way).
+void HoldTerminal();
+void ReleaseTerminal(bool show);
 
 template <class... A>
 void Debug(fmt::format_string<A...> f, A&&... a) {

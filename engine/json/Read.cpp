@@ -1,5 +1,4 @@
 // The reader's scalar overloads; the templates are in Record.h.
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -33,7 +32,11 @@ void Read(const Value& v, std::int64_t& out, Context& ctx) {
 void Read(const Value& v, float& out, Context& ctx) {
   if (!v.IsNumber()) ctx.Fail("expected a number, got " + v.Describe());
   const double d = v.AsDouble();
-  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) ctx.Fail(v.Describe() + " is out of range for a float");
+  // Everything that rounds to a finite float is one: the shortest text of the largest float
+  // ("3.4028235e+38") reads as a double a little above FLT_MAX. Half a unit in the last place past
+  // FLT_MAX rounds to infinity.
+  constexpr double kFirstPastFloat = 0x1.ffffffp+127;
+  if (!std::isfinite(d) || std::fabs(d) >= kFirstPastFloat) ctx.Fail(v.Describe() + " is out of range for a float");
   out = static_cast<float>(d);
 }
 

@@ -28,6 +28,8 @@ class Settings final : public EngineSystem {
 
   int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
   void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+  // A first-run value, set only when the key is missing (see KeyValueStore::SetDefaultInt).
+  void SetDefaultInt(std::string_view key, int value) { Store().SetDefaultInt(key, value); }
   std::string GetString(std::string_view key, std::string_view defaultValue = "") {
     return Store().GetString(key, defaultValue);
   }

@@ -14,6 +14,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Settings.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,14 +32,26 @@ namespace {
 
 const eng::Color kTitle = eng::Color::Rgb(255, 236, 170);
 
+LevelSceneStartup g_startup;
+
 int NextLevel() { return StoredKeys::NextLevel(); }
+// The level the map's Play opens: the next one, or the last one once every level is played.
+int LevelToPlay() { return std::min(NextLevel(), std::max(1, g_startup.levelCount)); }
 
 // The map state until the level map exists: the next level to play and a button to play it.
 class MapScene : public BaseScene {
  public:
   eng::Ref<eng::Text> levelText;
+  eng::Ref<eng::Text> noticeText;
   void Refresh() {
-    if (levelText) levelText->SetText("Level " + std::to_string(NextLevel()));
+    const bool allPlayed = NextLevel() > g_startup.levelCount;
+    if (levelText)
+      levelText->SetText(allPlayed ? "All " + std::to_string(g_startup.levelCount) + " levels played!"
+                                   : "Level " + std::to_string(NextLevel()));
+  }
+  // A short word over the map, until the player plays again.
+  void ShowNotice(const std::string& text) {
+    if (noticeText) noticeText->SetText(text);
   }
 };
 
@@ -54,6 +68,23 @@ class LevelSceneStart : public eng::Component {
 };
 
 GameScene* FindGameScene() { return eng::Engine::Get().scenes().FindObjectOfType<GameScene>(true); }
+MapScene* FindMapScene() { return eng::Engine::Get().scenes().FindObjectOfType<MapScene>(true); }
+
+// Switches to the map once the running switch (the one into the level that failed) has ended.
+eng::Task<void> SwitchToTheMap(eng::Ref<StateManager> states) {
+  if (!states) co_return;
+  const eng::CancellationToken token = states->DestroyToken();
+  auto switched = [states] { return !states || !states->isSwitching(); };
+  co_await eng::WaitUntil(switched, token);
+  if (states) co_await states->ChangeState("levels");
+}
+
+// A level that cannot be set up (a broken file) sends the player back to the map with a word.
+void ReturnToTheMap(const std::string& why) {
+  eng::log::Warn("back to the level map: {}", why);
+  if (MapScene* map = FindMapScene()) map->ShowNotice("That level could not be loaded.");
+  SwitchToTheMap(eng::Ref<StateManager>(StateManager::Instance.get())).Forget();
+}
 
 // The board state's root: the board camera, the board with its pools, the heads-up display, the
 // popup canvas and the in-level scene that runs them.
@@ -66,6 +97,7 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
 
   auto* scene = root->AddComponent<GameScene>();
   eng::Ref<GameScene> sceneRef(scene);
+  scene->onLevelLoadFailed.AddListener([](std::string why) { ReturnToTheMap(why); });
 
   eng::GameObject* boardObject = eng::GameObject::Create("Board", root);
   TilePool* tiles = BuildTilePool(boardObject);
@@ -131,11 +163,17 @@ void BuildLevelScene(eng::Scene&) {
   ui::Image("Gem", canvas, "Gem/Purple", {320, 320}, {0, 160});
   auto* map = eng::GameObject::Create("MapScene")->AddComponent<MapScene>();
   map->canvas = canvas;
-  map->levelText = ui::Text("Level", canvas, "", 80, {900, 120}, {0, -120}, eng::Color::White(), true);
-  ui::Button("PlayButton", canvas, "Play", {520, 180}, {0, -330}, [] {
-    if (IGameManager* gm = IGameManager::Get()) gm->SetLastSelectedLevel(NextLevel());
+  map->levelText = ui::Text("Level", canvas, "", 72, {1000, 120}, {0, -120}, eng::Color::White(), true);
+  map->noticeText = ui::Text("Notice", canvas, "", 48, {1000, 100}, {0, -520}, kTitle, true);
+  eng::Ref<MapScene> noticeRef(map);
+  ui::Button("PlayButton", canvas, "Play", {520, 180}, {0, -330}, [noticeRef] {
+    if (noticeRef) noticeRef->ShowNotice("");
+    if (IGameManager* gm = IGameManager::Get()) gm->SetLastSelectedLevel(LevelToPlay());
     if (StateManager* sm = StateManager::Instance.get()) sm->ChangeState("gameplay").Forget();
   }, "UI/Button", eng::Color::Rgb(120, 220, 120));
+  // Straight into a level: the map stays hidden behind the closing curtain until it is entered.
+  if (g_startup.openLevel) canvas->SetActive(false);
+  eng::Ref<eng::GameObject> canvasRef(canvas);
 
   // The two states and the temporary camera of a switch.
   eng::GameObject* temp = eng::GameObject::Create("TempCamera");
@@ -149,7 +187,8 @@ void BuildLevelScene(eng::Scene&) {
   states->States[0].root = levels;
   states->States[0].camera = mapCamera;
   eng::Ref<MapScene> mapRef(map);
-  states->States[0].onEnable.AddListener([mapRef] {
+  states->States[0].onEnable.AddListener([mapRef, canvasRef] {
+    if (canvasRef) canvasRef->SetActive(true);
     if (mapRef) mapRef->Refresh();
   });
   states->States[1].name = "gameplay";
@@ -162,12 +201,18 @@ void BuildLevelScene(eng::Scene&) {
   map->Refresh();
 
   BuildLoadingCurtain();
-  eng::GameObject::Create("LevelSceneStart")->AddComponent<LevelSceneStart>();
+  eng::GameObject::Create("LevelSceneStart")->AddComponent<LevelSceneStart>()->startLevel = g_startup.openLevel;
 }
 
 }  // namespace
 
-void RegisterLevelScene() {
+void LeaveRunningLevel() {
+  if (eng::Engine::TryGet())
+    if (GameScene* scene = FindGameScene()) scene->LeaveLevel();
+}
+
+void RegisterLevelScene(LevelSceneStartup startup) {
+  g_startup = startup;
   eng::Engine& e = eng::Engine::Get();
   RegisterFrameworkAnimations();
   RegisterHudTemplates();

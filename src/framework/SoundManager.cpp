@@ -110,8 +110,8 @@ bool SoundManager::IsMusicEnabled() { return eng::Prefs().GetInt(kMusicEnabled) 
 
 void SoundManager::StoreFirstRunSwitches() {
   eng::Settings& prefs = eng::Prefs();
-  if (!prefs.HasKey(kSoundEnabled)) prefs.SetInt(kSoundEnabled, 1);
-  if (!prefs.HasKey(kMusicEnabled)) prefs.SetInt(kMusicEnabled, 1);
+  prefs.SetDefaultInt(kSoundEnabled, 1);
+  prefs.SetDefaultInt(kMusicEnabled, 1);
 }
 
 void SoundManager::SetSoundEnabled(bool enabled) { eng::Prefs().SetInt(kSoundEnabled, enabled ? 1 : 0); }

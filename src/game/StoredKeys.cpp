@@ -46,6 +46,18 @@ void SetLevelScore(int level, int score) { Set(Numbered(kLevelScore, level), sco
 int Coins() { return Get(kCoins); }
 void SetCoins(int coins) { Set(kCoins, coins); }
 bool HasCoins() { return Has(kCoins); }
+
+void SetFirstRunDefaults(int lives, int coins) {
+  eng::Prefs().SetDefaultInt(kLives, lives);
+  eng::Prefs().SetDefaultInt(kCoins, coins);
+}
+
+bool IsProgressKey(std::string_view key) {
+  return key == kNextLevel || key == kLastPlayedLevel || key.rfind(kLevelStars, 0) == 0 ||
+         key.rfind(kLevelScore, 0) == 0;
+}
+
+void KeepProgressLarger() { eng::Prefs().Store().SetKeepLarger(IsProgressKey); }
 bool CoinsPurchased() { return Get(kCoinsPurchased) == 1; }
 int Lives() { return Get(kLives); }
 void SetLives(int lives) { Set(kLives, lives); }

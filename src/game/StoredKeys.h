@@ -7,6 +7,8 @@
 // A missing integer reads as 0 unless the accessor says otherwise. Writes are not saved: Save()
 // flushes them where an operation must survive a killed process.
 
+#include <string_view>
+
 #include "board/model/Enums.h"
 
 namespace StoredKeys {
@@ -25,6 +27,14 @@ bool HasLevelStars(int level);
 // "level_score_" and the level number: the best score of the level.
 int LevelScore(int level);
 void SetLevelScore(int level, int score);
+
+// The first run's lives and coins, written only where the file holds none (also when the file
+// opens later in the session).
+void SetFirstRunDefaults(int lives, int coins);
+// The progress keys (next and last played level, stars and scores per level) only ever grow when
+// a file that opened late takes this session's values.
+bool IsProgressKey(std::string_view key);
+void KeepProgressLarger();
 
 // "num_coins": the balance. Only the coins service changes it (and the first run sets it).
 int Coins();

@@ -12,28 +12,6 @@
 
 eng::Ref<ZiraziRoravManager> ZiraziRoravManager::instance;
 
-namespace {
-// A configuration the game can run with when the shipped one cannot be read: the defaults with
-// the lists that code indexes given one safe entry each.
-GameConfiguration FallbackConfiguration() {
-  GameConfiguration c;
-  c.extraMovesCost = {900};
-  c.numExtraMoves = 5;
-  c.competitionDaysEnabling = std::vector<bool>(7, false);
-  c.maxFieldSize = 9;
-  c.defaultZoomLevel = 1.5f;
-  c.defaultCanvasScalingMatch = 0.5f;
-  c.swapSpeed = 0.2f;
-  c.wrongSwapSpeed = 0.12f;
-  c.gravityFallSpeed = 0.3f;
-  c.applyGravityDelay = 0.3f;
-  c.defaultTileScore = 60;
-  c.movesScore = 500;
-  c.levelsCount = 1;
-  return c;
-}
-}  // namespace
-
 void ZiraziRoravManager::Awake() {
   if (ZiraziRoravManager* other = instance.get(); other && other != this) {
     eng::GameObject::Destroy(gameObject());
@@ -41,14 +19,15 @@ void ZiraziRoravManager::Awake() {
   }
   instance = this;
   eng::GameObject::DontDestroyOnLoad(gameObject());
-  try {
-    config = std::make_shared<const GameConfiguration>(FileUtils::LoadJsonFile<GameConfiguration>("game_configuration"));
-  } catch (const std::exception& e) {
-    eng::log::Error("the configuration could not be read ({}); the game runs with built-in values", e.what());
-    config = std::make_shared<const GameConfiguration>(FallbackConfiguration());
-  }
-  if (!StoredKeys::HasLives()) StoredKeys::SetLives(config->maxLives);
-  if (!StoredKeys::HasCoins()) StoredKeys::SetCoins(config->initialCoins);
+  // The one copy of the configuration: the board and every popup read this one. An unreadable
+  // resource leaves the record's defaults (the reader has logged the field at fault).
+  config = std::make_shared<const GameConfiguration>(GameConfiguration::LoadOrDefaults("game_configuration", configError));
+  if (!configError.empty()) eng::log::Error("the configuration's defaults are used");
+  // Should the file only open later in the session (another program held it), the player's
+  // progress in it is never put back by this session's, and these first-run values never replace
+  // what it holds.
+  StoredKeys::KeepProgressLarger();
+  StoredKeys::SetFirstRunDefaults(config->maxLives, config->initialCoins);
   SoundManager::StoreFirstRunSwitches();
   coinsSystem = gameObject()->GetComponent<CoinsSystem>();
   if (!coinsSystem) coinsSystem = gameObject()->AddComponent<CoinsSystem>();
@@ -104,6 +83,7 @@ bool ZiraziRoravManager::IsStarsLeagueAvailable() {
 
 int ZiraziRoravManager::NextLevel() { return StoredKeys::NextLevel(); }
 void ZiraziRoravManager::SetNextLevel(int level) { StoredKeys::SetNextLevel(level); }
+int ZiraziRoravManager::LastPlayedLevel() { return StoredKeys::LastPlayedLevel(); }
 void ZiraziRoravManager::SetLastPlayedLevel(int level) { StoredKeys::SetLastPlayedLevel(level); }
 int ZiraziRoravManager::LevelStars(int level) { return StoredKeys::LevelStars(level); }
 void ZiraziRoravManager::SetLevelStars(int level, int stars) { StoredKeys::SetLevelStars(level, stars); }

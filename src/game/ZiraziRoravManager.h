@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <chrono>
+#include <string>
 
 #include "board/model/Enums.h"
 #include "board/model/GameConfiguration.h"
@@ -24,6 +25,9 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
   eng::Ref<CoinsSystem> coinsSystem;
 
   std::shared_ptr<const GameConfiguration> config;
+  // Why the configuration resource could not be read (empty when it was): `config` then holds the
+  // record's defaults.
+  std::string configError;
   int lastSelectedLevel_ = 1;
   bool unlockedNextLevel_ = false;
   std::array<bool, 3> bonusSelection_{};
@@ -32,6 +36,7 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
 
   // IGameManager
   const GameConfiguration& gameConfig() const override { return *config; }
+  std::shared_ptr<const GameConfiguration> sharedGameConfig() const override { return config; }
   int lastSelectedLevel() const override { return lastSelectedLevel_; }
   void SetLastSelectedLevel(int level) override { lastSelectedLevel_ = level; }
   bool unlockedNextLevel() const override { return unlockedNextLevel_; }
@@ -49,6 +54,7 @@ class ZiraziRoravManager : public eng::Component, public IGameManager {
   bool IsStarsLeagueAvailable() override;
   int NextLevel() override;
   void SetNextLevel(int level) override;
+  int LastPlayedLevel() override;
   void SetLastPlayedLevel(int level) override;
   int LevelStars(int level) override;
   void SetLevelStars(int level, int stars) override;

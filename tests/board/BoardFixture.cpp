@@ -22,6 +22,7 @@ std::string AsciiLevel(const std::vector<std::string>& rows, const std::string& 
         case 'R': add("{" + ns + "CandyTile\",\"type\":\"RedCandy\"}"); break;
         case 'Y': add("{" + ns + "CandyTile\",\"type\":\"YellowCandy\"}"); break;
         case '.': add("{" + ns + "CandyTile\",\"type\":\"RandomCandy\"}"); break;
+        case 'i': add("{" + ns + "CandyTile\",\"type\":\"RandomCandy\",\"elementType\":\"Ice\"}"); break;
         case '#': add("{" + ns + "HoleTile\"}"); break;
         case '_': add("{" + ns + "EmptyTile\"}"); break;
         case '*': add("{" + ns + "SpecialCandyTile\",\"type\":\"ColorBomb\"}"); break;
@@ -61,7 +62,8 @@ BoardFixture::BoardFixture(eng::EngineOptions options) : engine(options) {
 
 GameBoard* BoardFixture::Load(const std::string& json, int number) {
   engine.resources().SetText(Level::ResourceName(number), json);
-  board->ResetLevelData(std::make_shared<Level>(Level::Load(number)));
+  // Read, not Load: board tests lay out boards that the game would refuse to play (no move, one colour).
+  board->ResetLevelData(std::make_shared<Level>(Level::Read(number)));
   return board;
 }
 

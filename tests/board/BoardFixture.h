@@ -23,7 +23,7 @@ namespace test {
 // Rows of letters to level cells: B G O P R Y a candy of that colour, '.' a random candy,
 // '#' a hole, '_' an empty cell, '*' a colour bomb, 'h'/'v' a horizontal/vertical striped red candy,
 // 'w' a wrapped red candy, 'x' a chocolate block, 'u' an unbreakable block, 'c' a cherry, 'g' a red
-// bomb gem. Colours are the level's available colours.
+// bomb gem, 'i' a random candy on ice (locked in its cell). Colours are the level's available colours.
 std::string AsciiLevel(const std::vector<std::string>& rows, const std::string& colors = "\"Blue\",\"Green\",\"Red\",\"Yellow\"",
                        const std::string& extra = "");
 

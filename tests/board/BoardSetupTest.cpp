@@ -141,6 +141,7 @@ struct CameraCase {
   int w, h;
   float size;
 };
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.w << " x " << c.h; }
 
 class CameraFit : public test::BoardFixture, public ::testing::WithParamInterface<CameraCase> {};
 
@@ -158,7 +159,8 @@ TEST_P(CameraFit, FitsTheConfiguredFieldToTheScreen) {
 // in double precision, so it takes the 0.4 rule.
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFit,
                          ::testing::Values(CameraCase{1080, 1920, 5.69f}, CameraCase{1536, 2048, 4.8f},
-                                           CameraCase{1200, 1920, 5.12f}));
+                                           CameraCase{1200, 1920, 5.12f}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 TEST_F(BoardSetup, ABoardWithoutAMoveIsReRolledUntilOneExists) {
   // Fixed plain candies in a pattern without a move: they are plain candies, so they re-roll.

@@ -22,6 +22,7 @@
 #include "game/ZiraziRoravManager.h"
 #include "mechanics/GameMechanicBase.h"
 #include "board/turn/MechanicHelpers.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -222,12 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlastCase{"bomb over a chocolate", BoosterType::Bomb,
                   {"BGBGY", "GBYBG", "BYxYB", "YGBGY", "GBYBG"}, 1, 1,
                   {"___GY", "___BG", "___YB", "YGBGY", "GBYBG"}, 8 * kCandy + kBlock, nullptr}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    test::CaseName());
 
 TEST_F(Boosters, ABlockTakenByABoosterShowsOneDestructionEffect) {
   board->ReplaceMechanic(19, std::make_unique<OneHitChocolate>());
@@ -310,12 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"while a swap moves", BoosterType::Bomb, 1, 1, [](GameBoard& b) { b.currentlySwapping = true; }},
         RefusalCase{"while the board settles", BoosterType::Cross, 1, 1,
                     [](GameBoard& b) { b.isGravityInProgress = true; }}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    test::CaseName());
 
 TEST_F(Boosters, ATapBesideTheBoardLeavesBoosterModeButTheTurnStillSkipsTheCountdown) {
   Load(kPlain);
@@ -390,12 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"a block and a candy", {"BGBGY", "GBYBG", "BYxYB", "YGBGY", "GBYBG"}, 2, 2, 2, 3, true},
                       SwitchCase{"a diagonal", kPlain, 1, 1, 2, 2, false},
                       SwitchCase{"two cells apart", kPlain, 0, 0, 2, 0, false}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    test::CaseName());
 
 TEST_F(Boosters, ASwitchThatMakesAMatchResolvesItAsThePlayersMatch) {
   Load({"BBGB",

@@ -12,6 +12,7 @@
 #include "framework/ObjectPool.h"
 #include "mechanics/GameMechanicBase.h"
 #include "board/turn/MechanicHelpers.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -106,12 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"colour bomb and block", 3, 7, nullptr},
                       PairCase{"striped and candy", 5, 6, nullptr},
                       PairCase{"wrapped and block", 4, 7, nullptr}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    test::CaseName());
 
 // ---------------------------------------------------------------- what the combos clear
 
@@ -253,7 +249,7 @@ TEST_P(ColourBombMakes, EveryCandyOfTheColourBecomesSpecialWaitsThenFires) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ColourBombMakes,
                          ::testing::Values(ColourCase{"Striped", 'h'}, ColourCase{"Wrapped", 'w'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // ---------------------------------------------------------------- through the player's drag
 

@@ -20,6 +20,7 @@
 #include "framework/AutoKillPooled.h"
 #include "framework/PooledObject.h"
 #include "PoolCases.h"
+#include "TestSupport.h"
 
 using namespace eng;
 
@@ -295,7 +296,7 @@ TEST(Effects, StreaksRunAlongTheirLineAndBurstsShowTheirColour) {
   }
   engine.RunSeconds(0.2);
   const char* env = std::getenv("FX_GALLERY_PNG");
-  const std::string path = env && *env ? env : ::testing::TempDir() + "/fx_gallery.png";
+  const std::string path = env && *env ? env : (test::OutputDir() / "fx_gallery.png").string();
   ASSERT_TRUE(render.SaveScreenshot(path));
   EXPECT_EQ(LoadPng(path).width, 600);
 }

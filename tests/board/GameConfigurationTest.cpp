@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
+#include "engine/storage/Settings.h"
+#include "board/turn/GameBoard.h"
+#include "game/ZiraziRoravManager.h"
 
 namespace {
 
@@ -140,61 +144,82 @@ TEST_F(GameConfigurationTest, GameplayConstants) {
   EXPECT_FLOAT_EQ(GameplayConstants::EndGamePopupDelay, 0.35f);
 }
 
-// The smallest resource that passes the load's checks, with one key replaced (or removed with null).
-std::string ValidWith(const std::string& key, const std::string& value) {
-  const std::pair<std::string, std::string> base[] = {
-      {"extraMovesCost", "[900]"},
-      {"competitionDaysEnabling", "[true, true, true, true, true, true, true]"},
-      {"competitionRewards", "[[], [], []]"},
-      {"SeasonPassConfiguration", R"([{"Stars": 3}])"},
-      {"BonusRushConfiguration", R"([{"RequiredAmount": 5}])"},
-      {"WinStreakItems", "[{}]"},
-      {"SaleItems", "[{}]"},
-  };
-  std::string text = "{";
-  for (const auto& [k, v] : base) {
-    if (k == key && value == "null") continue;
-    text += (text.size() > 1 ? ", \"" : "\"") + k + "\": " + (k == key ? value : v);
+// The game's own loading path: the game manager reads the resource once and the board shares it.
+class ConfigurationLoading : public GameConfigurationTest {
+ protected:
+  ZiraziRoravManager* StartManager(const std::string& resource) {
+    engine.resources().SetText("game_configuration", resource);
+    eng::Prefs().Open(":memory:");
+    eng::BuildScope scope;
+    return eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
   }
-  if (key.rfind("dailyBonus", 0) == 0) text += ", \"" + key + "\": " + value;
-  return text + "}";
+};
+
+TEST_F(ConfigurationLoading, AResourceWithOnlySwapSpeedRunsTheGameOnTheDefaultsWithItsFeaturesOff) {
+  eng::log::LogCapture log;
+  ZiraziRoravManager* manager = StartManager(R"({"swapSpeed": 0.25})");
+  ASSERT_TRUE(manager->configError.empty()) << manager->configError;
+  const GameConfiguration& cfg = *manager->config;
+  EXPECT_FLOAT_EQ(cfg.swapSpeed, 0.25f);
+  EXPECT_EQ(cfg.ingameBoosterCost.at(BoosterType::Bomb), 100);
+  // Empty lists are no error: no win-streak steps, so a win leaves the step at 0.
+  EXPECT_TRUE(cfg.WinStreakItems.empty());
+  EXPECT_TRUE(cfg.SaleItems.empty());
+  manager->UpdateWinStreakStep(false);
+  EXPECT_EQ(manager->GetWinStreakStep(), 0);
+  // A field edge of 0 lays no board out: it takes the usable default, with a word.
+  EXPECT_EQ(cfg.maxFieldSize, GameConfiguration::kDefaultMaxFieldSize);
+  EXPECT_TRUE(log.Contains("game_configuration: maxFieldSize: 0 is out of bounds (3 to 12); using 9"));
+
+  eng::BuildScope scope;
+  auto* board = eng::GameObject::Create("Board")->AddComponent<GameBoard>();
+  board->LoadLevel();
+  EXPECT_EQ(board->gameConfig.get(), manager->config.get()) << "one copy serves the manager and the board";
 }
 
-TEST_F(GameConfigurationTest, LoadChecksWhatLaterCodeIndexes) {
-  engine.resources().SetText("cfg", ValidWith("", ""));
-  EXPECT_NO_THROW(GameConfiguration::Load("cfg"));
+TEST_F(ConfigurationLoading, AnUnreadableResourceGivesTheRecordsDefaultsAndAnErrorNamingTheField) {
+  eng::log::LogCapture log;
+  ZiraziRoravManager* manager = StartManager(R"({"swapSpeed": 0.25, "maxFieldSize": "big"})");
+  EXPECT_EQ(manager->configError, "game_configuration: maxFieldSize: expected an integer, got \"big\"");
+  EXPECT_TRUE(log.Contains("game_configuration: maxFieldSize: expected an integer"));
+  EXPECT_FLOAT_EQ(manager->config->swapSpeed, 0) << "nothing of a resource that fails is used";
+  EXPECT_EQ(manager->config->maxFieldSize, GameConfiguration::kDefaultMaxFieldSize);
+  EXPECT_EQ(manager->config->dailyBonus.size(), 7u);
+}
 
+TEST_F(GameConfigurationTest, TimingsAndSizesOutsideSaneBoundsFallBackToTheirDefaultWithAWarning) {
   const struct {
-    const char* key;
-    const char* value;
-    const char* message;
+    const char* json;
+    std::function<float(const GameConfiguration&)> field;
+    float expected;
+    const char* warning;  // empty: none
   } cases[] = {
-      {"extraMovesCost", "[]", "cfg: extraMovesCost: needs at least one price"},
-      {"extraMovesCost", "null", "cfg: extraMovesCost: needs at least one price"},
-      {"competitionDaysEnabling", "[true, true, true, true, true, true]",
-       "cfg: competitionDaysEnabling: needs exactly 7 flags (Sunday first), got 6"},
-      {"competitionDaysEnabling", "[true, true, true, true, true, true, true, false]",
-       "cfg: competitionDaysEnabling: needs exactly 7 flags (Sunday first), got 8"},
-      {"competitionDaysEnabling", "null", "cfg: competitionDaysEnabling: needs exactly 7 flags (Sunday first), got 0"},
-      {"competitionRewards", "[[], []]", "cfg: competitionRewards: needs the prizes of at least 3 places, got 2"},
-      {"SeasonPassConfiguration", "[]", "cfg: SeasonPassConfiguration: needs at least one step"},
-      {"BonusRushConfiguration", "null", "cfg: BonusRushConfiguration: needs at least one step"},
-      {"WinStreakItems", "[]", "cfg: WinStreakItems: needs at least one step"},
-      {"SaleItems", "[]", "cfg: SaleItems: needs at least one item"},
-      // A reader error fails the load the same way.
-      {"dailyBonus", R"([{}, {}, {"type": "Coins9"}])", "cfg: dailyBonus[2].type: unknown DailyBonusType 'Coins9'"},
+      {R"("gravityFallSpeed": 1e30)", [](auto& c) { return c.gravityFallSpeed; }, 0,
+       "gravityFallSpeed: 1e+30 is out of bounds (0 to 10 s); using 0"},
+      {R"("swapSpeed": -0.2)", [](auto& c) { return c.swapSpeed; }, 0, "swapSpeed: -0.2 is out of bounds (0 to 10 s); using 0"},
+      {R"("afterSpecialCandiesDelay": 10.5)", [](auto& c) { return c.afterSpecialCandiesDelay; }, 0,
+       "afterSpecialCandiesDelay: 10.5 is out of bounds"},
+      {R"("applyGravityDelay": 10)", [](auto& c) { return c.applyGravityDelay; }, 10, ""},
+      {R"("maxFieldSize": 60)", [](auto& c) { return static_cast<float>(c.maxFieldSize); }, 9,
+       "maxFieldSize: 60 is out of bounds (3 to 12); using 9"},
+      {R"("maxFieldSize": 12)", [](auto& c) { return static_cast<float>(c.maxFieldSize); }, 12, ""},
+      {R"("defaultZoomLevel": 0)", [](auto& c) { return c.defaultZoomLevel; }, 1,
+       "defaultZoomLevel: 0 is out of bounds (more than 0, up to 10); using 1"},
+      {R"("defaultCanvasScalingMatch": 2)", [](auto& c) { return c.defaultCanvasScalingMatch; }, 0,
+       "defaultCanvasScalingMatch: 2 is out of bounds (0 to 1)"},
+      {R"("defaultZoomLevel": 1.5, "resolutionOverrides": [{"width": 1080, "height": 1920, "zoomLevel": -3}])",
+       [](auto& c) { return c.GetZoomLevel(1080, 1920); }, 1.5f, "resolutionOverrides[0].zoomLevel: -3 is out of bounds"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
-    engine.resources().SetText("cfg", ValidWith(c.key, c.value));
+    SCOPED_TRACE(c.json);
+    engine.resources().SetText("cfg", std::string(R"({"maxFieldSize": 9, "defaultZoomLevel": 1, )") + c.json + "}");
     eng::log::LogCapture log;
-    try {
-      GameConfiguration::Load("cfg");
-      ADD_FAILURE() << "loaded";
-    } catch (const eng::json::Error& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
-    EXPECT_TRUE(log.Contains(c.message));
+    const GameConfiguration cfg = GameConfiguration::Load("cfg");
+    EXPECT_FLOAT_EQ(c.field(cfg), c.expected);
+    if (*c.warning)
+      EXPECT_TRUE(log.Contains(std::string("cfg: ") + c.warning)) << (log.lines().empty() ? "" : log.lines().front());
+    else
+      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   }
 }
 
@@ -210,10 +235,12 @@ struct KeyCheck {
 
 // What the shipped resource must give beyond the load's checks.
 TEST_F(GameConfigurationTest, TheShippedResourceLoadsAndGivesEveryKey) {
+  eng::log::LogCapture log;
   const GameConfiguration cfg = GameConfiguration::Load();
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   EXPECT_EQ(cfg.maxFieldSize, 9);
   EXPECT_FLOAT_EQ(cfg.defaultZoomLevel, 1.5f);
-  EXPECT_EQ(cfg.levelsCount, 20);
+  EXPECT_EQ(cfg.levelsCount, 24);
   EXPECT_EQ(cfg.dailyBonus.size(), 7u);
   EXPECT_EQ(cfg.spinWheelItems.size(), 8u);
 

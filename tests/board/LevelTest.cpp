@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,12 +31,12 @@ std::string RowLevel(int id, const std::vector<std::string>& cells, const std::s
 
 class LevelTest : public ::testing::Test {
  protected:
-  // The message of the error that loading "Levels/<number>" from this text throws.
+  // The message of the error that reading "Levels/<number>" from this text throws.
   std::string LoadError(int number, const std::string& text) {
     engine.resources().SetText(Level::ResourceName(number), text);
     eng::log::LogCapture log;
     try {
-      Level::Load(number);
+      Level::Read(number);
     } catch (const eng::json::Error& e) {
       EXPECT_TRUE(log.Contains(e.what())) << "the failure is logged: " << e.what();
       return e.what();
@@ -157,7 +158,7 @@ TEST_F(LevelTest, EveryLevelFieldIsReadByName) {
 TEST_F(LevelTest, AMinimalFileKeepsEveryDefault) {
   engine.resources().SetText("Levels/3", R"({"id": 3, "width": 1, "height": 1, "tiles": [null],
                                              "availableColors": ["Red"]})");
-  const Level level = Level::Load(3);
+  const Level level = Level::Read(3);
   EXPECT_EQ(level.multicolorBoxColors, (std::array<CandyColor, 4>{CandyColor::Blue, CandyColor::Blue,
                                                                   CandyColor::Blue, CandyColor::Blue}));
   EXPECT_EQ(level.unbreakable4x4Count, (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
@@ -185,7 +186,7 @@ TEST_F(LevelTest, TheResourceIsLevelsAndTheNumberInDecimal) {
   engine.resources().SetText("Levels/90010", RowLevel(90010, {"{}"}));
   EXPECT_TRUE(Level::Exists(90010));
   EXPECT_FALSE(Level::Exists(90011));
-  EXPECT_EQ(LoadLevel(90010).id, 90010);
+  EXPECT_EQ(Level::Read(90010).id, 90010);
 }
 
 TEST_F(LevelTest, BadFilesAreRejectedWithAMessageNamingTheLevelAndTheField) {
@@ -233,18 +234,67 @@ TEST_F(LevelTest, BadFilesAreRejectedWithAMessageNamingTheLevelAndTheField) {
   EXPECT_TRUE(log.Contains("Levels/90099: resource not found"));
 }
 
+// The game plays a level only when its starting pieces can make a move, whatever colours they get.
+TEST_F(LevelTest, ABoardCanHoldAMoveWhenOneSwapCanLineUpThreeOrSpecialPiecesMeet) {
+  // '.' a random candy, '#' a hole, '_' an empty cell, 'x' a block, 'c' a cherry, '*' a colour
+  // bomb, 'h' a striped candy.
+  const std::map<char, std::string> kinds = {
+      {'.', Cell("CandyTile", R"("type": "RandomCandy")")}, {'#', Cell("HoleTile")}, {'_', Cell("EmptyTile")},
+      {'x', Cell("SpecialBlockTile", R"("type": "Chocolate")")}, {'c', Cell("CollectableTile", R"("type": "Cherry")")},
+      {'*', Cell("SpecialCandyTile", R"("type": "ColorBomb")")},
+      {'h', Cell("SpecialCandyTile", R"("type": "RedCandyHorizontalStriped")")}};
+  const struct {
+    std::vector<std::string> rows;
+    bool playable;
+  } cases[] = {
+      {{"...."}, true},                   // the fourth swaps into the end of the three
+      {{"..."}, false},                   // three in a row and nothing to swap in
+      {{"...", "#.#"}, true},             // one below the middle swaps up
+      {{"..", ".."}, false},              // no line of three fits
+      {{"..x."}, false},                  // a block neither lines up nor moves
+      {{"..c."}, true},                   // a cherry moves out of the way of the candy
+      {{"c.c", "c.c"}, false},            // cherries never line up
+      {{"*."}, true},                     // a colour bomb swaps with any piece
+      {{"h#", "h_"}, true},               // two special pieces side by side
+      {{"._.", "_._", "._."}, false},     // empty cells fill only after a move
+  };
+  int number = 500;
+  for (const auto& c : cases) {
+    std::string cells, label;
+    for (const auto& row : c.rows) {
+      label += row + " ";
+      for (char ch : row) cells += (cells.empty() ? "" : ", ") + kinds.at(ch);
+    }
+    SCOPED_TRACE(label);
+    ++number;
+    engine.resources().SetText(
+        Level::ResourceName(number),
+        R"({"id": )" + std::to_string(number) + R"(, "width": )" + std::to_string(c.rows[0].size()) +
+            R"(, "height": )" + std::to_string(c.rows.size()) +
+            R"(, "limit": 5, "availableColors": ["Red", "Blue", "Green"], "score3": 3, "tiles": [)" + cells +
+            R"(], "goals": [{"$type": "Quorvane.Game.Common.ReachScoreGoal", "score": 100}]})");
+    eng::log::LogCapture log;
+    if (c.playable) {
+      EXPECT_NO_THROW(Level::Load(number, 9));
+    } else {
+      EXPECT_THROW(Level::Load(number, 9), eng::json::Error);
+      EXPECT_TRUE(log.Contains("tiles: the board can never hold a move"));
+    }
+  }
+}
+
 TEST_F(LevelTest, ThresholdsThatCannotFillTheStarBarAreLoggedButLoad) {
   const std::string base = R"({"id": 4, "width": 1, "height": 1, "tiles": [{}], "availableColors": ["Red"], )";
   eng::log::LogCapture log;
   engine.resources().SetText("Levels/4", base + R"("score1": 10, "score2": 20, "score3": 0})");
-  EXPECT_NO_THROW(Level::Load(4));
+  EXPECT_NO_THROW(Level::Read(4));
   EXPECT_TRUE(log.Contains("Levels/4: score3 is 0"));
   engine.resources().SetText("Levels/4", base + R"("score1": 30, "score2": 20, "score3": 40})");
-  EXPECT_NO_THROW(Level::Load(4));
+  EXPECT_NO_THROW(Level::Read(4));
   EXPECT_TRUE(log.Contains("Levels/4: the star thresholds 30, 20, 40 do not ascend"));
   log.Clear();
   engine.resources().SetText("Levels/4", base + R"("score1": 10, "score2": 20, "score3": 40})");
-  EXPECT_NO_THROW(Level::Load(4));
+  EXPECT_NO_THROW(Level::Read(4));
   EXPECT_TRUE(log.lines().empty());
 }
 

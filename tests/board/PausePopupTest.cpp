@@ -56,6 +56,7 @@ class FakeGameManager : public IGameManager {
   bool IsStarsLeagueAvailable() override { return false; }
   int NextLevel() override { return 1; }
   void SetNextLevel(int) override {}
+  int LastPlayedLevel() override { return 0; }
   void SetLastPlayedLevel(int) override {}
   int LevelStars(int) override { return 0; }
   void SetLevelStars(int, int) override {}

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "board/model/GameConfiguration.h"
 #include "board/model/GameState.h"
 #include "board/model/Level.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ TEST_F(ShippedLevelsTest, LevelsAreNumberedFromOneWithoutGaps) {
   std::set<std::string> expected;
   for (int n : numbers) expected.insert(std::to_string(n) + ".json");
   std::set<std::string> found;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(MATCH3_SOURCE_DIR) + "/resources/Levels"))
+  for (const auto& entry : std::filesystem::directory_iterator(test::SourceDir() / "resources" / "Levels"))
     found.insert(entry.path().filename().string());
   EXPECT_EQ(found, expected) << "a file the numbering never reaches is a level nobody can play";
 }
@@ -52,7 +54,7 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsAndCanBePlayedOnAPlainBoard) {
     eng::log::LogCapture log;
     Level level;
     try {
-      level = Level::Load(n);
+      level = Level::Load(n, GameConfiguration::Load().maxFieldSize);
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
       continue;

@@ -23,6 +23,7 @@
 #include "engine/render/TextMesh.h"
 #include "framework/PooledObject.h"
 #include "PoolCases.h"
+#include "TestSupport.h"
 
 using namespace eng;
 
@@ -502,7 +503,7 @@ TEST(BoardArt, GalleryOfEveryPiece) {
   RenderSystem& render = engine.System<RenderSystem>();
   engine.Frame();
   const char* env = std::getenv("ART_GALLERY_PNG");
-  const std::string path = env && *env ? env : ::testing::TempDir() + "/board_art_gallery.png";
+  const std::string path = env && *env ? env : (test::OutputDir() / "board_art_gallery.png").string();
   ASSERT_TRUE(render.SaveScreenshot(path));
   EXPECT_EQ(LoadPng(path).width, 1240);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "mechanics/Transporter.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ struct DetectCase {
   size_t firstSize;  // pieces in the first T (or L, or H) match
 };
 
+void PrintTo(const DetectCase& c, std::ostream* os) { *os << c.name; }
+
 class Detect : public test::BoardFixture, public ::testing::WithParamInterface<DetectCase> {};
 
 TEST_P(Detect, FindsEachShapeOnce) {
@@ -105,12 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DetectCase{"plus", {"*R*", "RRR", "*R*"}, 0, 0, 1, 1, 3},
                       DetectCase{"a colour bomb breaks a run", {"RR*RR", "*****"}, 0, 0, 0, 0, 0},
                       DetectCase{"striped candies match by colour", {"RhR", "***"}, 0, 0, 1, 0, 3}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    test::CaseName());
 
 // ---------------------------------------------------------------- the player's match
 
@@ -120,6 +118,8 @@ struct MadeCase {
   int x1, y1, x2, y2;  // the swap: the piece at (x1, y1) moves to (x2, y2)
   const char* made;    // "h", "v", "w" or "*" at (x2, y2)
 };
+
+void PrintTo(const MadeCase& c, std::ostream* os) { *os << c.name; }
 
 class Made : public Turn, public ::testing::WithParamInterface<MadeCase> {};
 
@@ -154,12 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         MadeCase{"row of five", {"RRGRR", "BORYP"}, 2, 1, 2, 0, "*"},
         MadeCase{"T", {"BRYO", "YRBG", "RGRB", "ORYP"}, 1, 3, 1, 2, "w"},
         MadeCase{"L", {"RBYO", "RPGB", "GRRY", "RBOP"}, 0, 3, 0, 2, "w"}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    test::CaseName());
 
 TEST_F(Turn, ADragOntoANeighbourSwapsCountsAMoveAndSettles) {
   Load(AsciiLevel({"RRGR", "BOYP", "YPBO"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\",\"Orange\",\"Purple\""));

@@ -1,15 +1,20 @@
 // Runs the real game executable headless, as a player's machine would, and checks what it leaves
-// behind: exit codes, screenshots and the stored settings.
+// behind: exit codes, what the terminal and the log file say, screenshots and the stored settings.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "TestSupport.h"
 #include "engine/render/Png.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -17,43 +22,110 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The map's Play button is the only green thing on the screen; its left half is clear of its label.
+bool PlayButtonShows(const eng::Bitmap& b) {
+  const eng::Color c = b.At(180, 650);
+  return c.g > c.r + 0.25f && c.g > c.b + 0.25f;
+}
+
+// The video library's drivers that draw (X, GL, offscreen) keep a few allocations until exit, which
+// the leak checker of a sanitizer build would report; the headless runs check the game's own memory.
+std::string WithoutLeakCheck() {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS='") + (asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0'";
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class GameExecutable : public ::testing::Test {
  protected:
-  GameExecutable() {
-    dir = fs::temp_directory_path() / ("match3-e2e-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~GameExecutable() override { fs::remove_all(dir); }
+  // The test's own folder holds the data folder, the output and the screenshots, kept to look at.
+  GameExecutable() : dir(test::OutputDir()), data(dir / "data"), exe(test::GameExecutable().string()) {}
 
-  // Runs the game with `args`; returns its exit code. Output goes to a log file in the folder.
-  int Run(const std::string& args) {
-    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCH3_EXECUTABLE +
-                            "' " + args + " > '" + (dir / "out.log").string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
+  std::string Command(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=dummy") const {
+    return "env SDL_AUDIODRIVER=dummy " + env + " '" + exe + "' " + args + " > '" + (dir / "out.log").string() +
+           "' 2>&1";
+  }
+  // Runs the game with `args`; returns its exit code. The terminal's output goes to out.log.
+  int Run(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=dummy") {
+    const int status = std::system(Command(args, env).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // A game started in the background (its process is `pid`); one still running when the test ends,
+  // say after a failed assertion, is killed then.
+  struct Background {
+    explicit Background(pid_t p) : pid(p) {}
+    Background(const Background&) = delete;
+    ~Background() {
+      if (pid <= 0) return;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    // The exit code, or -1 when the game did not exit by itself.
+    int Wait() {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      pid = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid;
+  };
+  Background Spawn(const std::string& args) {
+    const std::string cmd = "exec " + Command(args);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return Background{pid};
+  }
+  // Waits (up to a minute, for the sanitizer build) until the game's log holds the text.
+  bool WaitForLog(const std::string& text) {
+    for (int i = 0; i < 6000; ++i) {
+      if (Log().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
   std::string Script(const std::string& name, const std::string& text) {
     const fs::path p = dir / name;
     std::ofstream(p) << text;
     return p.string();
   }
-  std::string Output() {
-    std::ifstream in(dir / "out.log");
-    return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string Output() const { return ReadFile(dir / "out.log"); }
+  std::string Log() const { return ReadFile(data / "game.log"); }
+  std::string Headless(int frames) const {
+    return "--headless --seed 7 --data-dir '" + data.string() + "' --frames " + std::to_string(frames);
   }
-  std::string Headless(int frames) {
-    return "--headless --seed 7 --data-dir '" + (dir / "data").string() + "' --frames " + std::to_string(frames);
+  // A copy of the shipped resources to change; returns its folder.
+  fs::path Resources() {
+    const fs::path res = dir / "resources";
+    fs::copy(test::SourceDir() / "resources", res, fs::copy_options::recursive);
+    return res;
+  }
+  static int ShippedLevels() {
+    int n = 0;
+    while (fs::exists(test::SourceDir() / "resources" / "Levels" / (std::to_string(n + 1) + ".json"))) ++n;
+    return n;
+  }
+  void StoreInt(const std::string& key, int value) {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    store.SetInt(key, value);
   }
 
   fs::path dir;
+  fs::path data;
+  std::string exe;
 };
 
 TEST_F(GameExecutable, HelpListsTheOptionsAndBadOptionsAreRefused) {
   EXPECT_EQ(Run("--help"), 0);
-  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--frames", "--screenshot", "--input",
-                          "--now", "--test-store", "--ads", "--lang"})
+  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--realtime", "--frames", "--screenshot",
+                          "--input", "--verbose", "game.log", "--now", "--test-store", "--ads", "--lang"})
     EXPECT_NE(Output().find(opt), std::string::npos) << opt;
   EXPECT_EQ(Run("--frames lots"), 2);
   EXPECT_NE(Output().find("--frames"), std::string::npos);
@@ -62,45 +134,69 @@ TEST_F(GameExecutable, HelpListsTheOptionsAndBadOptionsAreRefused) {
     EXPECT_EQ(Run(bad), 2) << bad;
     EXPECT_NE(Output().find(std::string(bad).substr(0, 5)), std::string::npos) << bad;
   }
+  EXPECT_EQ(Run("--level 0"), 2);
+  // A level past the last one is refused like level 0, without starting anything.
+  const int last = ShippedLevels();
+  EXPECT_EQ(Run(Headless(10) + " --level " + std::to_string(last + 1)), 2);
+  EXPECT_EQ(Output(), "--level " + std::to_string(last + 1) + ": the game has levels 1 to " + std::to_string(last) + "\n");
+  EXPECT_EQ(Run(Headless(10) + " --level " + std::to_string(last)), 0) << Output();
 }
 
 TEST_F(GameExecutable, StartsWithTheClockLanguageStoreAndAdvertisingItIsGiven) {
-  ASSERT_EQ(Run(Headless(20) + " --now '2031-05-20 08:30' --lang de --ads=instant --test-store"), 0) << Output();
+  ASSERT_EQ(Run(Headless(20) + " --verbose --now '2031-05-20 08:30' --lang de --ads=instant --test-store"), 0) << Output();
   EXPECT_NE(Output().find("the clock starts at 2031-05-20 08:30:00 local time"), std::string::npos) << Output();
   EXPECT_NE(Output().find("services: test store, instant advertising network, texts in de"), std::string::npos)
       << Output();
-  ASSERT_EQ(Run(Headless(20) + " --ads none --lang=ru"), 0) << Output();
+  ASSERT_EQ(Run(Headless(20) + " --verbose --ads none --lang=ru"), 0) << Output();
   EXPECT_NE(Output().find("services: shipped store, none advertising network, texts in ru"), std::string::npos)
       << Output();
 }
 
-TEST_F(GameExecutable, RunsHeadlessAndSavesAScreenshotOfTheFrame) {
+TEST_F(GameExecutable, RunsHeadlessQuietlyAndSavesAScreenshotOfTheFrame) {
   const fs::path shot = dir / "start.png";
-  ASSERT_EQ(Run(Headless(30) + " --screenshot '" + shot.string() + "'"), 0) << Output();
+  ASSERT_EQ(Run(Headless(60) + " --screenshot '" + shot.string() + "'"), 0) << Output();
   const eng::Bitmap b = eng::LoadPng(shot.string());
   EXPECT_EQ(b.width, 540);
   EXPECT_EQ(b.height, 960);
+  // The terminal stays quiet; the whole log, the game's own lines included, is in the data folder.
+  EXPECT_EQ(Output(), "");
+  EXPECT_NE(Log().find("the game opens level 1"), std::string::npos);
+  EXPECT_NE(Log().find("LoadLevel"), std::string::npos);
+  ASSERT_EQ(Run(Headless(30) + " --verbose"), 0);
+  EXPECT_NE(Output().find("the game opens level 1"), std::string::npos);
 }
 
-TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndStoresTheResult) {
+TEST_F(GameExecutable, AtStartTheLevelOpensWithoutTheMapShowingFirst) {
+  for (int frames : {1, 10}) {
+    const fs::path shot = dir / ("frame" + std::to_string(frames) + ".png");
+    ASSERT_EQ(Run(Headless(frames) + " --screenshot '" + shot.string() + "'"), 0) << Output();
+    const eng::Bitmap b = eng::LoadPng(shot.string());
+    EXPECT_FALSE(PlayButtonShows(b)) << "frame " << frames;
+  }
+}
+
+TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndTheNextStartOpensLevelTwo) {
   const fs::path shot = dir / "won.png";
   ASSERT_EQ(Run(Headless(20000) + " --autoplay --screenshot '" + shot.string() + "'"), 0) << Output();
-  EXPECT_NE(Output().find("autoplay: level 1 won"), std::string::npos) << Output();
-  eng::KeyValueStore store;
-  ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
-  EXPECT_EQ(store.GetInt("next_level"), 2);
-  EXPECT_EQ(store.GetInt("last_played_level"), 2);
-  EXPECT_GE(store.GetInt("level_stars_1"), 1);
-  EXPECT_GT(store.GetInt("level_score_1"), 0);
+  EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
+  {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    EXPECT_EQ(store.GetInt("next_level"), 2);
+    EXPECT_EQ(store.GetInt("last_played_level"), 2);
+    EXPECT_GE(store.GetInt("level_stars_1"), 1);
+    EXPECT_GT(store.GetInt("level_score_1"), 0);
+  }
   // The analytics records went to the local log beside the settings.
-  std::ifstream log(dir / "data" / "analytics.log");
-  const std::string records((std::istreambuf_iterator<char>(log)), {});
+  const std::string records = ReadFile(data / "analytics.log");
   EXPECT_NE(records.find("\"level_start\""), std::string::npos);
   EXPECT_NE(records.find("\"level_up\""), std::string::npos);
-  // The next start opens level 2.
+
+  // The next start opens level 2: the game says so, and the board starts it.
   ASSERT_EQ(Run(Headless(200)), 0) << Output();
-  const eng::Bitmap b = eng::LoadPng(shot.string());
-  EXPECT_EQ(b.width, 540);
+  EXPECT_NE(Log().find("the game opens level 2"), std::string::npos) << Log();
+  const std::string after = ReadFile(data / "analytics.log");
+  EXPECT_EQ(after.rfind("\"level_start\",\"level\":\"2\""), after.rfind("\"level_start\"")) << after;
 }
 
 TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
@@ -110,23 +206,161 @@ TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
   ASSERT_EQ(Run(Headless(310) + " --input '" + input + "'"), 0) << Output();
   ASSERT_EQ(Run(Headless(10)), 0) << Output();  // a second start keeps what the first stored
   eng::KeyValueStore store;
-  ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
+  ASSERT_TRUE(store.Open((data / "settings.db").string()));
   EXPECT_EQ(store.GetInt("sound_enabled", -1), 0);
   EXPECT_EQ(store.GetInt("music_enabled", -1), 1);
+}
+
+TEST_F(GameExecutable, PastTheLastLevelTheGameOpensTheMapAndItsPlayReplaysTheLastLevel) {
+  const int last = ShippedLevels();
+  StoreInt("next_level", last + 1);
+  const fs::path shot = dir / "map.png";
+  ASSERT_EQ(Run(Headless(90) + " --screenshot '" + shot.string() + "'"), 0) << Output();
+  EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("LoadLevel"), std::string::npos) << "no board was set up";
+  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(shot.string()))) << "the map shows";
+
+  const std::string play = Script("play.txt", "100 click 270 645\n");
+  ASSERT_EQ(Run(Headless(300) + " --input '" + play + "'"), 0) << Output();
+  const std::string records = ReadFile(data / "analytics.log");
+  EXPECT_NE(records.find("\"level_start\",\"level\":\"" + std::to_string(last) + "\""), std::string::npos) << records;
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((data / "settings.db").string()));
+  EXPECT_EQ(store.GetInt("next_level"), last + 1);
+}
+
+TEST_F(GameExecutable, ALevelThatFailsToLoadLaterShowsANoticeAndReturnsToTheMap) {
+  const fs::path res = Resources();
+  std::ofstream(res / "Levels" / "2.json") << R"({"id": 2, "width": 1, "height": 1, "tiles": [{}],
+    "availableColors": ["Red", "Blue"], "limit": 5, "score1": 1, "score2": 2, "score3": 3,
+    "goals": [{"$type": "Quorvane.Game.Common.ReachScoreGoal", "score": 3}]})";
+  for (int n = 3; fs::exists(res / "Levels" / (std::to_string(n) + ".json")); ++n)
+    fs::remove(res / "Levels" / (std::to_string(n) + ".json"));
+  StoreInt("next_level", 3);  // past the last of these two levels: the map, whose Play opens level 2
+  const std::string play = Script("play.txt", "100 click 270 645\n");
+  const fs::path shot = dir / "back.png";
+  ASSERT_EQ(Run(Headless(400) + " --resources '" + res.string() + "' --input '" + play + "' --screenshot '" +
+                shot.string() + "'"),
+            0)
+      << Output();
+  EXPECT_NE(Log().find("back to the level map: Levels/2: tiles: the board can never hold a move"), std::string::npos)
+      << Log();
+  EXPECT_NE(Output().find("back to the level map"), std::string::npos) << "a warning the terminal shows";
+  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(shot.string()))) << "the map is back";
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((data / "settings.db").string()));
+  EXPECT_EQ(store.GetInt("next_level"), 3);
+  EXPECT_FALSE(store.HasKey("last_played_level"));
+}
+
+TEST_F(GameExecutable, AStartThatCannotWorkSaysWhyOnOneLineAndExitsNonZero) {
+  const fs::path res = Resources();
+  const fs::path empty = dir / "empty";
+  fs::create_directories(empty);
+  const fs::path badConfig = dir / "bad-config";
+  fs::copy(res, badConfig, fs::copy_options::recursive);
+  std::ofstream(badConfig / "game_configuration.json") << R"({"maxFieldSize": "nine"})";
+  const fs::path badLevel = dir / "bad-level";
+  fs::copy(res, badLevel, fs::copy_options::recursive);
+  std::ofstream(badLevel / "Levels" / "1.json") << R"({"id": 1, "width": 3, "height": 1,
+    "tiles": [{}, {}, {}], "availableColors": ["Red", "Blue"], "limit": 0})";
+  const fs::path noLevels = dir / "no-levels";
+  fs::create_directories(noLevels);
+  fs::copy_file(res / "game_configuration.json", noLevels / "game_configuration.json");
+
+  const struct {
+    std::string args;
+    std::string env;
+    std::string line;
+  } cases[] = {
+      {"--resources '" + (dir / "missing").string() + "'", "", "match3: no game resources in"},
+      {"--resources '" + empty.string() + "'", "", "match3: no game resources in"},
+      {"--resources '" + badConfig.string() + "'", "",
+       "match3: the configuration cannot be read: game_configuration: maxFieldSize: expected an integer"},
+      {"--resources '" + badLevel.string() + "'", "",
+       "match3: the first level cannot be played: Levels/1: limit: a moves level needs at least one move, got 0"},
+      {"--resources '" + noLevels.string() + "'", "", "match3: no levels in"},
+      // Without --headless and without a display, the video library would draw nowhere, for ever.
+      {"--frames 10 --data-dir '" + data.string() + "'", "SDL_VIDEODRIVER=offscreen " + WithoutLeakCheck(),
+       "match3: no window can be opened (no display, video driver 'offscreen'); --headless runs the game without one"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string args = c.env.empty() ? Headless(10) + " " + c.args : c.args;
+    EXPECT_EQ(Run(args, c.env.empty() ? "SDL_VIDEODRIVER=dummy" : c.env), 1);
+    const std::string out = Output();
+    EXPECT_EQ(out.rfind(c.line, 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  }
+}
+
+TEST_F(GameExecutable, ASecondCopyOnTheSameDataFolderSaysWhyAndExits) {
+  Background first = Spawn(Headless(100000) + " --realtime");
+  ASSERT_TRUE(WaitForLog("the game opens level 1"));
+  const std::string firstLog = Log();
+  const std::string out = (dir / "second.log").string();
+  const int status = std::system(("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe + "' " + Headless(10) +
+                                  " > '" + out + "' 2>&1")
+                                     .c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(ReadFile(out), "match3: another copy of the game is running on the data folder " + data.string() +
+                               " (process " + std::to_string(first.pid) + ")\n");
+  EXPECT_EQ(Log().rfind(firstLog, 0), 0u) << "the running copy's log is left alone";
+  // Another folder is another player: that copy starts.
+  EXPECT_EQ(Run("--headless --frames 10 --data-dir '" + (dir / "other").string() + "'"), 0) << Output();
+  kill(first.pid, SIGTERM);
+  EXPECT_EQ(first.Wait(), 128 + SIGTERM);
+}
+
+// Ctrl-C, `timeout`, a test runner or a service manager stop the game as a quit does, in the
+// middle of a cascade: the level is left, nothing of it is recorded, the store is saved and closed.
+TEST_F(GameExecutable, SigintAndSigtermEndTheGameAsAQuitMidCascade) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    fs::remove_all(data);
+    Background game = Spawn(Headless(100000) + " --realtime --autoplay");
+    ASSERT_TRUE(WaitForLog("getGravityFallSpeed")) << Log();  // the first fall of the first move
+    kill(game.pid, signal);
+    EXPECT_EQ(game.Wait(), 128 + signal);
+    EXPECT_NE(Log().find(signal == SIGINT ? "SIGINT received" : "SIGTERM received"), std::string::npos);
+    EXPECT_FALSE(fs::exists(data / "settings.db-wal")) << "the store was closed";
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    EXPECT_TRUE(store.movedAsidePath().empty());
+    EXPECT_EQ(store.GetInt("sound_enabled", -1), 1);
+    EXPECT_FALSE(store.HasKey("next_level"));
+    EXPECT_FALSE(store.HasKey("level_score_1"));
+  }
+}
+
+TEST_F(GameExecutable, TheAutoPlayerPlaysAColourBombWhenNoLineCanBeMade) {
+  const fs::path res = Resources();
+  // Four colours in a pattern where no swap lines up three, and a colour bomb.
+  std::string cells;
+  const char* rows[] = {"BGRY", "RYBG", "GBYR", "YRG*"};
+  for (const char* row : rows)
+    for (const char* c = row; *c; ++c) {
+      const std::string colour = *c == 'B' ? "Blue" : *c == 'G' ? "Green" : *c == 'R' ? "Red" : "Yellow";
+      cells += std::string(cells.empty() ? "" : ",") +
+               (*c == '*' ? R"({"$type": "Quorvane.Game.Common.SpecialCandyTile", "type": "ColorBomb"})"
+                          : R"({"$type": "Quorvane.Game.Common.CandyTile", "type": ")" + colour + R"(Candy"})");
+    }
+  std::ofstream(res / "Levels" / "1.json")
+      << R"({"id": 1, "width": 4, "height": 4, "limit": 5, "availableColors": ["Blue", "Green", "Red", "Yellow"],
+             "score1": 10, "score2": 20, "score3": 30,
+             "goals": [{"$type": "Quorvane.Game.Common.ReachScoreGoal", "score": 10}], "tiles": [)"
+      << cells << "]}";
+  ASSERT_EQ(Run(Headless(3000) + " --autoplay --resources '" + res.string() + "'"), 0) << Output();
+  EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
 }
 
 TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = dir / "window.png";
-  // The X and GL client libraries keep a few allocations until exit, which the leak checker of a
-  // sanitizer build would report; the headless runs check the game's own memory.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-  const std::string cmd = std::string("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS='") + asanOptions +
-                          "' xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                          MATCH3_EXECUTABLE + "' --seed 7 --data-dir '" + (dir / "data").string() +
-                          "' --frames 200 --screenshot '" + shot.string() + "' > '" + (dir / "out.log").string() +
-                          "' 2>&1";
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
+                          " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' --seed 7 --data-dir '" +
+                          data.string() + "' --frames 200 --screenshot '" + shot.string() + "' > '" +
+                          (dir / "out.log").string() + "' 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output();
   const eng::Bitmap b = eng::LoadPng(shot.string());

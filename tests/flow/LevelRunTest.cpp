@@ -17,6 +17,7 @@
 #include "framework/StateLoader.h"
 #include "framework/UiBuilder.h"
 #include "game/ZiraziRoravManager.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -78,6 +79,68 @@ class LevelRun : public test::BoardFixture {
   eng::Task<void> run;
 };
 
+// Level files that would hang or break the board, read the way the game reads a level it starts.
+TEST_F(LevelRun, LevelsThatCannotBePlayedAreRefusedNamingTheLevelAndTheFieldAndNothingIsStored) {
+  const std::string colours = "\"Blue\",\"Green\",\"Red\",\"Yellow\"";
+  const std::vector<std::string> rows = {"RBGY", "GYRB", "BRYG", "YYBY"};
+  auto with = [](std::string json, const std::string& from, const std::string& to) {
+    return json.replace(json.find(from), from.size(), to);
+  };
+  const std::string plain = AsciiLevel(rows, colours);
+  const struct {
+    const char* name;
+    std::string json;
+    std::string error;
+  } cases[] = {
+      {"a single cell", AsciiLevel({"."}, colours), "tiles: the board can never hold a move"},
+      {"only holes", AsciiLevel({"###", "###", "###"}, colours), "tiles: the board can never hold a move"},
+      {"only empty cells", AsciiLevel({"___", "___", "___"}, colours), "tiles: the board can never hold a move"},
+      {"two rows of two", AsciiLevel({"..", ".."}, colours), "tiles: the board can never hold a move"},
+      {"one colour", AsciiLevel(rows, "\"Red\""), "availableColors: needs at least two colours, got 1"},
+      {"one colour named twice", AsciiLevel(rows, "\"Red\",\"Red\""), "availableColors: needs at least two colours, got 1"},
+      {"no moves", with(plain, "\"limit\":20", "\"limit\":0"), "limit: a moves level needs at least one move, got 0"},
+      {"fewer than no moves", with(plain, "\"limit\":20", "\"limit\":-3"),
+       "limit: a moves level needs at least one move, got -3"},
+      {"no goals", with(plain, R"([{"$type":"Quorvane.Game.Common.ReachScoreGoal","score":1000}])", "[]"),
+       "goals: needs at least one goal"},
+      {"a negative amount", with(plain, R"({"$type":"Quorvane.Game.Common.ReachScoreGoal","score":1000})",
+                                 R"({"$type":"Quorvane.Game.Common.ReachScoreGoal","score":10},)"
+                                 R"({"$type":"Quorvane.Game.Common.CollectCandyGoal","candyType":"Red","amount":-5})"),
+       "goals[1].amount: must not be negative, got -5"},
+      {"wider than the screen", AsciiLevel({"RBGYRBGYRB", "GYRBGYRBGY", "BRYGBRYGBR"}, colours),
+       "width: 10 cells do not fit the screen, which shows 9 (maxFieldSize)"},
+      {"taller than the screen", AsciiLevel(std::vector<std::string>(60, "RBG"), colours), "height: 60 cells do not fit"},
+  };
+  int number = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int id = ++number;
+    std::string json = c.json;
+    json.replace(json.find("\"id\":900"), 8, "\"id\":" + std::to_string(id));
+    engine.resources().SetText(Level::ResourceName(id), json);
+    manager->SetLastSelectedLevel(id);
+    std::string reported;
+    const int listener = scene->onLevelLoadFailed.AddListener([&](std::string why) { reported = why; });
+    eng::log::LogCapture log;
+    run = scene->StartCoreGameplay();
+    engine.RunUntil([&] { return run.IsCompleted(); }, 100);
+    scene->onLevelLoadFailed.RemoveListener(listener);
+    const std::string expected = "Levels/" + std::to_string(id) + ": " + c.error;
+    EXPECT_EQ(reported.rfind(expected, 0), 0u) << reported;
+    EXPECT_TRUE(log.Contains(expected));
+    EXPECT_FALSE(scene->gameStarted);
+    EXPECT_EQ(Shown<LevelGoalsPopup>(), nullptr);
+  }
+  EXPECT_FALSE(eng::Prefs().HasKey("next_level"));
+  EXPECT_FALSE(eng::Prefs().HasKey("last_played_level"));
+
+  // Two colours still play, with a word about it.
+  eng::log::LogCapture log;
+  StartLevel(70, AsciiLevel({"RBRB", "BRBR", "RBRB", "BRRB"}, "\"Red\",\"Blue\""));
+  EXPECT_TRUE(scene->gameStarted);
+  EXPECT_TRUE(log.Contains("Levels/70: availableColors: only 2 colours"));
+}
+
 TEST_F(LevelRun, TheGoalsPopupShowsThenTheBoardIsHandedToThePlayer) {
   StartLevel(1, Level1());
   EXPECT_TRUE(scene->gameStarted);
@@ -114,6 +177,8 @@ struct EndCase {
   const char* popup;  // "win", "moves" or "lose"
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class EndCheck : public LevelRun, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(EndCheck, DecidesTheLevelAsThePlayerExpects) {
@@ -142,12 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndCheck,
                                            EndCase{"out of moves", false, 0, false, "moves"},
                                            EndCase{"a bomb went off", false, 3, true, "lose"},
                                            EndCase{"a bomb went off on the winning move", true, 3, true, "win"}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         test::CaseName());
 
 TEST_F(LevelRun, TheLevelGoesOnWhileGoalsAndMovesRemain) {
   StartLevel(1, Level1());
@@ -187,6 +247,18 @@ TEST_F(LevelRun, WinningTheFurthestLevelUnlocksTheNextAndKeepsTheBestScore) {
   EXPECT_EQ(eng::Prefs().GetInt("level_stars_5"), 3);
   EXPECT_EQ(eng::Prefs().GetInt("level_score_5"), 3200);
   EXPECT_TRUE(manager->unlockedNextLevel());
+}
+
+TEST_F(LevelRun, AFirstWinNeverPutsStoredProgressBack) {
+  // A next level that reads as missing (a text where a number belongs) makes level 1 the furthest.
+  eng::Prefs().SetString("next_level", "seven");
+  eng::Prefs().SetInt("last_played_level", 5);
+  StartLevel(1, Level1());
+  MeetGoals();
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }));
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 2);
+  EXPECT_EQ(eng::Prefs().GetInt("last_played_level"), 5);
 }
 
 TEST_F(LevelRun, AScoreBelowTheFirstThresholdShowsNoStarsAndStoresNone) {
@@ -299,7 +371,8 @@ TEST_F(LevelRun, ConfirmingTheLeaveEndsTheLevelBeforeTheCurtainHasClosed) {
 }
 
 TEST_F(LevelRun, ABoardThatTheReRollsLeaveWithoutAMoveEndsAsOutOfMovesWhenItStarts) {
-  StartLevel(1, AsciiLevel({"..."}));  // a single row of three can never hold a move
+  // Room for a move, but the ice locks every piece: no re-roll can make one.
+  StartLevel(1, AsciiLevel({"iii", "iii"}));
   EXPECT_TRUE(board->noMovesLeft());
   EXPECT_EQ(board->currentLimit, 0);
   EXPECT_TRUE(scene->gameFinished);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "TestSupport.h"
 #include "server/Opponents.h"
 #include "server/Rules.h"
 #include "server/Schedule.h"
@@ -99,7 +100,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST(CompetitionRules, TheDefaultsAreTheShippedConfigurationAndItsFieldsAreChecked) {
-  const Rules shipped = ReadRules(ReadFile(std::string(MATCH3_SOURCE_DIR) + "/resources/game_configuration.json"));
+  const Rules shipped = ReadRules(ReadFile((test::SourceDir() / "resources" / "game_configuration.json").string()));
   const Rules defaults;
   EXPECT_EQ(shipped.days, defaults.days);
   EXPECT_EQ(shipped.startTime, defaults.startTime);

@@ -5,6 +5,7 @@
 // layer never names it, nor any stored key.
 
 #include <array>
+#include <memory>
 
 class GameConfiguration;
 enum class BonusType;
@@ -15,6 +16,8 @@ class IGameManager {
   virtual ~IGameManager() = default;
 
   virtual const GameConfiguration& gameConfig() const = 0;
+  // The same record, for holders that keep it (the board); null when the manager has no shared copy.
+  virtual std::shared_ptr<const GameConfiguration> sharedGameConfig() const { return nullptr; }
   virtual int lastSelectedLevel() const = 0;
   virtual void SetLastSelectedLevel(int level) = 0;
   virtual bool unlockedNextLevel() const = 0;
@@ -36,6 +39,7 @@ class IGameManager {
   // per level the best stars and the best score.
   virtual int NextLevel() = 0;
   virtual void SetNextLevel(int level) = 0;
+  virtual int LastPlayedLevel() = 0;
   virtual void SetLastPlayedLevel(int level) = 0;
   virtual int LevelStars(int level) = 0;
   virtual void SetLevelStars(int level, int stars) = 0;

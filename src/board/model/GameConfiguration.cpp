@@ -1,6 +1,7 @@
 #include "board/model/GameConfiguration.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "framework/AdjustCanvasToResolution.h"
 
@@ -14,7 +15,21 @@ const eng::json::TypeTable<ScoreOverride>& ScoreOverride::JsonTypes() {
 }
 
 GameConfiguration GameConfiguration::Load(std::string_view resource) {
-  return FileUtils::LoadJsonFile<GameConfiguration>(resource);
+  GameConfiguration config = FileUtils::LoadJsonFile<GameConfiguration>(resource);
+  config.KeepWithinBounds(resource);
+  return config;
+}
+
+GameConfiguration GameConfiguration::LoadOrDefaults(std::string_view resource, std::string& error) {
+  error.clear();
+  try {
+    return Load(resource);
+  } catch (const eng::json::Error& e) {
+    error = e.what();
+  }
+  GameConfiguration defaults;
+  defaults.KeepWithinBounds(resource);
+  return defaults;
 }
 
 int GameConfiguration::GetTileScore(TileScoreType type) const {
@@ -52,21 +67,60 @@ float GameConfiguration::GetCanvasScalingMatch(int width, int height) const {
   return AdjustCanvasToResolution::MatchFor(defaultCanvasScalingMatch, resolutionOverrides, width, height);
 }
 
-void GameConfiguration::Validate(eng::json::Context& ctx) const {
-  auto require = [&ctx](const char* field, bool ok, const std::string& what) {
-    if (ok) return;
-    auto at = ctx.Key(field);
-    ctx.Fail(what);
+void GameConfiguration::KeepWithinBounds(std::string_view resource) {
+  auto warn = [resource](const std::string& field, const std::string& value, const std::string& bounds,
+                         const std::string& used) {
+    eng::log::Warn("{}: {}: {} is out of bounds ({}); using {}", resource, field, value, bounds, used);
   };
-  require("extraMovesCost", !extraMovesCost.empty(), "needs at least one price");
-  require("competitionDaysEnabling", competitionDaysEnabling.size() == 7,
-          "needs exactly 7 flags (Sunday first), got " + std::to_string(competitionDaysEnabling.size()));
-  // The competition screens show the prizes of the first three places.
-  require("competitionRewards", competitionRewards.size() >= 3,
-          "needs the prizes of at least 3 places, got " + std::to_string(competitionRewards.size()));
-  require("SeasonPassConfiguration", !SeasonPassConfiguration.empty(), "needs at least one step");
-  require("BonusRushConfiguration", !BonusRushConfiguration.empty(), "needs at least one step");
-  require("WinStreakItems", !WinStreakItems.empty(), "needs at least one step");
-  // The sales ring counts its position modulo the number of items.
-  require("SaleItems", !SaleItems.empty(), "needs at least one item");
+  auto text = [](float f) { return fmt::format("{}", f); };
+  // A timing of 1e30 freezes every fall; a negative one makes no sense. 0 (the default) skips it.
+  using Timing = float GameConfiguration::*;
+  const std::pair<const char*, Timing> timings[] = {
+      {"gravityFallSpeed", &GameConfiguration::gravityFallSpeed},
+      {"explodeGeneratedTilesDelayBefore", &GameConfiguration::explodeGeneratedTilesDelayBefore},
+      {"gravityFallDelay", &GameConfiguration::gravityFallDelay},
+      {"applyGravityDelay", &GameConfiguration::applyGravityDelay},
+      {"beforeSpecialCandiesDelay", &GameConfiguration::beforeSpecialCandiesDelay},
+      {"afterSpecialCandiesDelay", &GameConfiguration::afterSpecialCandiesDelay},
+      {"swapSpeed", &GameConfiguration::swapSpeed},
+      {"wrongSwapSpeed", &GameConfiguration::wrongSwapSpeed},
+      {"afterTwoColorBombExplosionDelay", &GameConfiguration::afterTwoColorBombExplosionDelay},
+  };
+  const GameConfiguration defaults;
+  const std::string timingBounds = "0 to " + text(kLongestTiming) + " s";
+  for (const auto& [field, member] : timings) {
+    float& value = this->*member;
+    if (value >= 0 && value <= kLongestTiming) continue;
+    warn(field, text(value), timingBounds, text(defaults.*member));
+    value = defaults.*member;
+  }
+  // The camera frames a field of this many cells; 0 would shrink the board to a dot.
+  if (maxFieldSize < kMinFieldSize || maxFieldSize > kMaxFieldSize) {
+    warn("maxFieldSize", std::to_string(maxFieldSize),
+         std::to_string(kMinFieldSize) + " to " + std::to_string(kMaxFieldSize), std::to_string(kDefaultMaxFieldSize));
+    maxFieldSize = kDefaultMaxFieldSize;
+  }
+  auto zoomOk = [](float z) { return z > 0 && z <= 10; };
+  auto matchOk = [](float m) { return m >= 0 && m <= 1; };
+  if (!zoomOk(defaultZoomLevel)) {
+    warn("defaultZoomLevel", text(defaultZoomLevel), "more than 0, up to 10", "1");
+    defaultZoomLevel = 1;
+  }
+  if (!matchOk(defaultCanvasScalingMatch)) {
+    warn("defaultCanvasScalingMatch", text(defaultCanvasScalingMatch), "0 to 1", text(defaults.defaultCanvasScalingMatch));
+    defaultCanvasScalingMatch = defaults.defaultCanvasScalingMatch;
+  }
+  for (size_t i = 0; i < resolutionOverrides.size(); ++i) {
+    ResolutionOverride& o = resolutionOverrides[i];
+    const std::string at = "resolutionOverrides[" + std::to_string(i) + "].";
+    // Only overrides of an exact size set the zoom.
+    if ((o.width != 0 || o.height != 0) && !zoomOk(o.zoomLevel)) {
+      warn(at + "zoomLevel", text(o.zoomLevel), "more than 0, up to 10", "defaultZoomLevel");
+      o.zoomLevel = defaultZoomLevel;
+    }
+    if (!matchOk(o.canvasScalingMatch)) {
+      warn(at + "canvasScalingMatch", text(o.canvasScalingMatch), "0 to 1", "defaultCanvasScalingMatch");
+      o.canvasScalingMatch = defaultCanvasScalingMatch;
+    }
+  }
 }

@@ -17,8 +17,20 @@
 
 class GameConfiguration {
  public:
-  // Reads and checks the resource; throws eng::json::Error naming the resource and the field.
+  // Reads the resource over the defaults, then puts timings and sizes outside sane bounds back to
+  // their defaults (with a warning naming the field). A read error is logged and thrown as
+  // eng::json::Error naming the resource and the field. An empty list is valid: it turns its feature
+  // off (no win-streak steps, no sales), and whoever indexes a list checks it first.
   static GameConfiguration Load(std::string_view resource = "game_configuration");
+  // Load, or when the resource cannot be read, the record's defaults (made usable the same way);
+  // `error` then holds the read error.
+  static GameConfiguration LoadOrDefaults(std::string_view resource, std::string& error);
+
+  // The board edge used where the resource gives none that lays a board out.
+  static constexpr int kDefaultMaxFieldSize = 9;
+  static constexpr int kMinFieldSize = 3;
+  static constexpr int kMaxFieldSize = 12;
+  static constexpr float kLongestTiming = 10;  // seconds
 
   // Points for one destroyed piece of the kind: the first TileScore of that kind in
   // scoreOverrides, else defaultTileScore.
@@ -37,8 +49,9 @@ class GameConfiguration {
   float GetCanvasScalingMatch(int width, int height) const;
   int interstitialAdStartLevel() const { return interstitialAdStartLevelAndroid; }
 
-  // What later code indexes without a check; run by FileUtils::LoadJsonFile after the read.
-  void Validate(eng::json::Context& ctx) const;
+  // Puts every timing, size, zoom and canvas match outside its bounds back to its default, with a
+  // warning naming the resource and the field (Load does this).
+  void KeepWithinBounds(std::string_view resource);
 
   int maxLives = 0;
   int timeToNextLife = 0;

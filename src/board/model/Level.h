@@ -31,18 +31,27 @@ class TileDef {
 
 class Level {
  public:
-  // Reads "Levels/<number>" and checks it (Validate, then that its id is the number). Every failure
-  // (missing resource, text that is not JSON, a bad field, a failed check) is logged and thrown as
-  // eng::json::Error naming the resource; the caller then does not start the level.
-  static Level Load(int number);
+  // The game's reading of "Levels/<number>": Read, then CheckPlayable. Every failure (missing
+  // resource, text that is not JSON, a bad field, a failed check) is logged and thrown as
+  // eng::json::Error naming the resource and the field; the caller then does not start the level.
+  static Level Load(int number, int maxFieldSize = 0);
+  // Reads the file and checks what laying it out needs (Validate) and that its id is the number.
+  static Level Read(int number);
   // "Levels/" followed by the number in decimal.
   static std::string ResourceName(int number);
   static bool Exists(int number);
+  // The levels the game has: 1, 2, ... up to the first number without a resource.
+  static int Count();
 
   // What the board needs to lay the level out: positive width and height, exactly width x height
   // cells, at least one colour for new candies. Throws eng::json::Error through ctx. Thresholds that
   // do not ascend, or a score3 of 0 (the star bar divides by it), are only logged.
   void Validate(eng::json::Context& ctx) const;
+  // What playing the level to an end needs: a board that fits maxFieldSize cells across and down
+  // (when that is above 0), starting pieces that can make a move, two colours or more, at least one
+  // move on a moves level, at least one goal and no negative goal count. Throws eng::json::Error
+  // through ctx; fewer than three colours is only logged.
+  void CheckPlayable(eng::json::Context& ctx, int maxFieldSize) const;
 
   // The cell at (x, y), or null outside the board (or for a null cell).
   LevelTile* Cell(int x, int y);
@@ -115,4 +124,4 @@ class Level {
 };
 
 // The reader entry point by its usual name: Level::Load.
-inline Level LoadLevel(int number) { return Level::Load(number); }
+inline Level LoadLevel(int number, int maxFieldSize = 0) { return Level::Load(number, maxFieldSize); }

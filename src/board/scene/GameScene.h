@@ -4,9 +4,11 @@
 // the level is won or lost and opens the level's popups.
 
 #include <memory>
+#include <string>
 
 #include "board/model/Level.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/UiEvent.h"
 #include "framework/BaseScene.h"
 
 class GameBoard;
@@ -35,6 +37,9 @@ class GameScene : public BaseScene {
   eng::Ref<eng::Image> ingameBoosterPanel;
   eng::Ref<eng::Text> ingameBoosterText;
   int ingameBoosterBgTweenId = 0;
+  // Raised with the reason when the selected level cannot be set up: the level does not start, and
+  // the scene's owner takes the player somewhere else.
+  eng::UiEvent<std::string> onLevelLoadFailed;
 
   bool BoosterMode() const { return boosterMode; }
   // Arms the button's booster: the next tap (or drag, for the switch) on the board applies it.

@@ -71,8 +71,9 @@ eng::Task<void> GameScene::RestartGame() {
   try {
     board->ResetLevelData();
   } catch (const std::exception& e) {
-    // The level does not start and the game goes on.
+    // The level does not start and the game goes on; nothing of it is stored.
     eng::log::Error("the level could not be set up: {}", e.what());
+    onLevelLoadFailed.Invoke(e.what());
     co_return;
   }
   level = board->level;
@@ -155,7 +156,8 @@ eng::Task<void> GameScene::CheckEndGame(int bonusRushCount) {
       }
       if (gm) {
         gm->SetNextLevel(level->id + 1);
-        gm->SetLastPlayedLevel(level->id + 1);
+        // Progress never goes back: a next level that read as missing must not pull this one down.
+        gm->SetLastPlayedLevel(std::max(gm->LastPlayedLevel(), level->id + 1));
         gm->SaveSettings();
         gm->SetUnlockedNextLevel(true);
       }

@@ -103,7 +103,13 @@ void GameBoard::InitializeObjectPools() {
 }
 
 void GameBoard::LoadLevel() {
-  gameConfig = std::make_shared<const GameConfiguration>(FileUtils::LoadJsonFile<GameConfiguration>("game_configuration"));
+  // The game manager's copy when there is one, so that the board and the manager never disagree.
+  if (IGameManager* gm = IGameManager::Get())
+    if (auto shared = gm->sharedGameConfig()) {
+      gameConfig = std::move(shared);
+      return;
+    }
+  gameConfig = std::make_shared<const GameConfiguration>(GameConfiguration::Load());
 }
 
 void GameBoard::ResetPools() {
@@ -114,7 +120,8 @@ void GameBoard::ResetPools() {
 void GameBoard::ResetLevelData() {
   IGameManager* gm = IGameManager::Get();
   const int number = gm ? gm->lastSelectedLevel() : 1;
-  ResetLevelData(std::make_shared<Level>(Level::Load(number)));
+  if (!gameConfig) LoadLevel();
+  ResetLevelData(std::make_shared<Level>(Level::Load(number, gameConfig->maxFieldSize)));
 }
 
 void GameBoard::CancelLevel() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -347,6 +349,30 @@ TEST(RecordWriter, WriteThenReadGivesTheSameRecord) {
   EXPECT_EQ(back.items, b.items);
   EXPECT_EQ(back.shapes.size(), 2u);
   EXPECT_EQ(back.shapes[1], nullptr);
+}
+
+// What the writer writes, the reader reads back to the same value, up to the limits of each type.
+TEST(RecordWriter, NumbersRoundTripAtTheLimitsOfTheirTypes) {
+  using I = std::numeric_limits<int>;
+  using L = std::numeric_limits<std::int64_t>;
+  using F = std::numeric_limits<float>;
+  using D = std::numeric_limits<double>;
+  for (int i : {I::min(), I::max(), 0, -1}) EXPECT_EQ(FromJson<int>(ToJson(i)), i) << i;
+  for (std::int64_t i : {L::min(), L::max(), std::int64_t{0}}) EXPECT_EQ(FromJson<std::int64_t>(ToJson(i)), i) << i;
+  for (float f : {F::max(), F::lowest(), F::min(), F::denorm_min(), -F::denorm_min(), F::epsilon(), 0.1f, 1.f / 3,
+                  16777217.f, 0.f}) {
+    SCOPED_TRACE(ToJson(f));
+    EXPECT_EQ(FromJson<float>(ToJson(f)), f);
+  }
+  for (double d : {D::max(), D::lowest(), D::min(), D::denorm_min(), D::epsilon(), 0.1, 1.0 / 3}) {
+    SCOPED_TRACE(ToJson(d));
+    EXPECT_EQ(FromJson<double>(ToJson(d)), d);
+  }
+  // The float limit is exact: what rounds down to the largest float reads as it, half a unit in the
+  // last place past it (which rounds to infinity) is no float.
+  EXPECT_EQ(FromJson<float>("3.4028235677973362e+38"), F::max());
+  EXPECT_THROW(FromJson<float>("3.4028235677973366e+38"), Error);
+  EXPECT_THROW(FromJson<float>("-3.5e+38"), Error);
 }
 
 TEST(RecordWriter, PlainValuesAndContainers) {

@@ -9,6 +9,7 @@
 #include "engine/render/RenderFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
+#include "TestSupport.h"
 
 using namespace eng;
 using eng::test::RenderFixture;
@@ -109,7 +110,7 @@ TEST_F(ArtGallery, EveryGemShowsItsColour) {
 
   RenderSystem& render = engine.System<RenderSystem>();
   const char* env = std::getenv("ART_GALLERY_PNG");
-  const std::string path = env && *env ? env : ::testing::TempDir() + "/art_gallery.png";
+  const std::string path = env && *env ? env : (::test::OutputDir() / "art_gallery.png").string();
   ASSERT_TRUE(render.SaveScreenshot(path));
   const Bitmap b = LoadPng(path);
   ASSERT_EQ(b.width, 540);

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "TestSupport.h"
 
 using namespace eng;
 using eng::test::Near;
@@ -129,7 +130,7 @@ TEST_F(RenderingTest, ScreenshotIsSavedAndReadsBack) {
   Canvas* canvas = PixelCanvas();
   Image* img = MakeImage(canvas->gameObject(), {-40, 40}, {20, 20}, kRed);  // upper-left corner, over the world
   ASSERT_NE(img, nullptr);
-  const std::string path = ::testing::TempDir() + "/render_screenshot.png";
+  const std::string path = (::test::OutputDir() / "render_screenshot.png").string();
   std::remove(path.c_str());
   ASSERT_TRUE(render.SaveScreenshot(path));
   const Bitmap b = LoadPng(path);

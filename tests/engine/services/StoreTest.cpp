@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "TestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/json/Context.h"
 #include "engine/json/Value.h"
@@ -65,7 +66,7 @@ TEST_F(StoreTest, ABrokenCatalogueIsNamedInTheLogAndShowsNoPrice) {
 
 TEST_F(StoreTest, EveryProductTheShippedConfigurationSellsHasAPrice) {
   auto read = [](const std::string& name) {
-    std::ifstream in(std::string(MATCH3_SOURCE_DIR) + "/resources/" + name + ".json");
+    std::ifstream in(::test::SourceDir() / "resources" / (name + ".json"));
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();

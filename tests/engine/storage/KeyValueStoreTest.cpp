@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -179,6 +180,158 @@ TEST(KeyValueStore, FailedSaveKeepsTheChangesForTheNextSave) {
   ASSERT_TRUE(again.Open(file));
   EXPECT_EQ(again.GetInt("kept"), 2);
   EXPECT_EQ(again.GetString("new"), "n");
+}
+
+// Runs SQL on the file through a connection of its own (another program, as the store sees it).
+void Sql(const std::string& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// The fixture's table holds nine values; its key index has a record that cannot be decoded. A quick
+// check passes, and every save on it fails with "database disk image is malformed".
+TEST(KeyValueStore, ADamagedIndexIsFoundAtOpenAndTheValuesStillReadGoIntoAFreshFile) {
+  TempDir dir;
+  const std::string file = dir.File("settings.db");
+  fs::copy_file(::test::SourceDir() / "tests/engine/storage/fixtures/damaged-index.db", file);
+  log::LogCapture logs;
+  KeyValueStore s;
+  EXPECT_TRUE(s.Open(file));
+  EXPECT_TRUE(logs.Contains("unreadable"));
+  ASSERT_FALSE(s.movedAsidePath().empty());
+  EXPECT_TRUE(fs::exists(s.movedAsidePath()));
+  EXPECT_EQ(s.GetInt("next_level"), 5);
+  EXPECT_EQ(s.GetInt("level_stars_1"), 3);
+  EXPECT_EQ(s.GetString("player_name"), "Ana");
+  s.SetInt("next_level", 6);
+  EXPECT_TRUE(s.Save());
+  s.Close();
+
+  logs.Clear();
+  KeyValueStore again;
+  ASSERT_TRUE(again.Open(file));
+  EXPECT_TRUE(again.movedAsidePath().empty()) << "the fresh file is sound";
+  EXPECT_FALSE(logs.Contains("unreadable"));
+  for (auto [key, value] : {std::pair{"next_level", 6}, {"last_played_level", 5}, {"level_stars_2", 2},
+                            {"level_score_1", 4200}, {"num_coins", 750}, {"sound_enabled", 1}, {"music_enabled", 0}})
+    EXPECT_EQ(again.GetInt(key, -1), value) << key;
+  EXPECT_EQ(again.GetString("player_name"), "Ana");
+}
+
+TEST(KeyValueStore, DamageFoundWhenSavingMovesTheFileAsideAndKeepsEveryValue) {
+  TempDir dir;
+  const std::string file = dir.File("settings.db");
+  KeyValueStore s;
+  ASSERT_TRUE(s.Open(file));
+  s.SetInt("next_level", 4);
+  s.SetString("player_name", "Ana");
+  ASSERT_TRUE(s.Save());
+  // Another program points the key index at the table's page: the next write finds it malformed.
+  Sql(file,
+      "PRAGMA writable_schema=ON; UPDATE sqlite_master SET rootpage=2 WHERE name='sqlite_autoindex_settings_1';"
+      "PRAGMA schema_version=99;");
+  s.SetInt("next_level", 5);
+  {
+    log::LogCapture logs;
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(logs.Contains("unreadable"));
+  }
+  EXPECT_FALSE(s.movedAsidePath().empty());
+  EXPECT_FALSE(s.HasPendingChanges());
+  s.SetInt("num_coins", 10);
+  EXPECT_TRUE(s.Save());
+  s.Close();
+
+  KeyValueStore again;
+  ASSERT_TRUE(again.Open(file));
+  EXPECT_TRUE(again.movedAsidePath().empty());
+  EXPECT_EQ(again.GetInt("next_level"), 5);
+  EXPECT_EQ(again.GetString("player_name"), "Ana");
+  EXPECT_EQ(again.GetInt("num_coins"), 10);
+}
+
+TEST(KeyValueStore, AFileLockedAtOpenIsTriedAtEachSaveAndTakesTheSessionsValuesOnceItOpens) {
+  TempDir dir;
+  const std::string file = dir.File("settings.db");
+  {
+    KeyValueStore before;
+    ASSERT_TRUE(before.Open(file));
+    for (auto [key, value] : {std::pair{"next_level", 7}, {"last_played_level", 7}, {"num_coins", 3000},
+                              {"level_stars_3", 3}, {"level_stars_1", 1}})
+      before.SetInt(key, value);
+    before.SetString("player_name", "Ana");
+  }
+  // Another program holds the whole file, longer than the store waits at open.
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  KeyValueStore s;
+  s.SetBusyTimeout(20);
+  s.SetKeepLarger([](std::string_view key) { return key == "next_level" || key.rfind("level_stars_", 0) == 0; });
+  {
+    log::LogCapture logs;
+    EXPECT_FALSE(s.Open(file));
+    EXPECT_TRUE(logs.Contains("locked"));
+  }
+  EXPECT_TRUE(s.WaitingForFile());
+  EXPECT_FALSE(s.HasFile());
+  // The session starts as a first run would: defaults, then level 1 won.
+  s.SetDefaultInt("num_coins", 500);
+  s.SetInt("next_level", 2);
+  s.SetInt("level_stars_1", 3);
+  s.SetString("player_name", "Bo");
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(s.WaitingForFile());
+
+  sqlite3_close(locker);
+  s.SetInt("sound_enabled", 0);
+  EXPECT_TRUE(s.Save());
+  EXPECT_FALSE(s.WaitingForFile());
+  EXPECT_TRUE(s.HasFile());
+  EXPECT_EQ(s.GetInt("next_level"), 7);
+  s.Close();
+
+  KeyValueStore again;
+  ASSERT_TRUE(again.Open(file));
+  for (auto [key, value] : {std::pair{"next_level", 7},  // progress never goes back
+                            {"last_played_level", 7}, {"num_coins", 3000},  // a default never replaces a value
+                            {"level_stars_3", 3}, {"level_stars_1", 3}, {"sound_enabled", 0}})
+    EXPECT_EQ(again.GetInt(key, -1), value) << key;
+  EXPECT_EQ(again.GetString("player_name"), "Bo");
+}
+
+TEST(KeyValueStore, StoredValuesOfTheWrongKindOrOutOfRangeCountAsMissingAndAreLoggedOnce) {
+  TempDir dir;
+  const std::string file = dir.File("settings.db");
+  { KeyValueStore create; ASSERT_TRUE(create.Open(file)); }
+  Sql(file,
+      "INSERT INTO settings VALUES('next_level', 0, 1099511627776, NULL), ('last_played_level', 0, 'five', NULL),"
+      "('num_coins', 1, NULL, '900'), ('num_lives', 0, 3, NULL)");
+  log::LogCapture logs;
+  KeyValueStore s;
+  ASSERT_TRUE(s.Open(file));
+  EXPECT_FALSE(s.HasKey("next_level"));
+  EXPECT_FALSE(s.HasKey("last_played_level"));
+  EXPECT_EQ(s.GetInt("next_level", -1), -1);
+  EXPECT_EQ(s.GetInt("num_coins", -1), -1);
+  EXPECT_EQ(s.GetInt("num_coins", -1), -1);
+  EXPECT_EQ(s.GetInt("num_lives"), 3);
+  EXPECT_EQ(logs.Count("'next_level' holds 1099511627776"), 1);
+  EXPECT_EQ(logs.Count("'last_played_level' holds five"), 1);
+  EXPECT_EQ(logs.Count("'num_coins' holds a text where a number is expected; it counts as missing"), 1);
+  // A new value replaces the bad one for good.
+  s.SetInt("next_level", 2);
+  ASSERT_TRUE(s.Save());
+  s.Close();
+  KeyValueStore again;
+  ASSERT_TRUE(again.Open(file));
+  EXPECT_EQ(again.GetInt("next_level"), 2);
 }
 
 // A child process writes and saves in a loop, reporting each completed Save through a pipe, and is

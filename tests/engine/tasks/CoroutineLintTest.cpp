@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "TestSupport.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ std::vector<std::string> Problems(const fs::path& file) {
 TEST(CoroutineLint, NoCoAwaitFormThatTheCompilerMiscompiles) {
   std::vector<std::string> found;
   for (const char* root : {"engine", "src", "tests", "app", "bench"}) {
-    const fs::path dir = fs::path(MATCH3_SOURCE_DIR) / root;
+    const fs::path dir = test::SourceDir() / root;
     if (!fs::exists(dir)) continue;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
       const auto ext = e.path().extension();

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
-#include "framework/AdjustCanvasToResolution.h"
+#include "framework/ResolutionOverride.h"
 
 template GameConfiguration FileUtils::LoadJsonFile<GameConfiguration>(std::string_view path);
 
@@ -64,7 +64,7 @@ float GameConfiguration::GetCanvasScalingMatch() const {
 }
 
 float GameConfiguration::GetCanvasScalingMatch(int width, int height) const {
-  return AdjustCanvasToResolution::MatchFor(defaultCanvasScalingMatch, resolutionOverrides, width, height);
+  return CanvasMatchFor(defaultCanvasScalingMatch, resolutionOverrides, width, height);
 }
 
 void GameConfiguration::KeepWithinBounds(std::string_view resource) {

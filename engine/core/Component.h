@@ -6,7 +6,11 @@
 //   Update     once per frame while active and enabled
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when it or its object is destroyed (after it was awakened)
+// The engine visits only components whose class overrides Update, while they are enabled and
+// active: the base Update notes that it was reached and the component leaves the frame's list
+// for good (so an override must not call Component::Update).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,7 +45,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  virtual void Update() { updates_ = Updates::No; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -62,7 +66,11 @@ class Component : public Object {
   bool destroyed_ = false;
   bool startQueued_ = false;
   bool awakeQueued_ = false;  // created inside a build scope; Awake runs when the scope closes
-  int registryIndex_ = -1;
+  // Whether the class overrides Update: unknown until the engine has called it once.
+  enum class Updates : uint8_t { Unknown, Yes, No };
+  Updates updates_ = Updates::Unknown;
+  bool inUpdateList_ = false;
+  uint64_t updateSerial_ = 0;  // place in the engine's update order; 0 while unregistered
   std::unique_ptr<CancellationTokenSource> destroySource_;
 };
 

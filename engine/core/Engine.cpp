@@ -75,18 +75,54 @@ Engine& Engine::Get() {
 Engine* Engine::TryGet() { return g_engine; }
 
 void Engine::Register(Component* c) {
-  c->registryIndex_ = static_cast<int>(components_.size());
-  components_.push_back(c);
+  c->updateSerial_ = nextSerial_++;
+  if (c->updates_ == Component::Updates::Unknown && !noUpdate_.empty() &&
+      noUpdate_.count(std::type_index(typeid(*c))))
+    c->updates_ = Component::Updates::No;
 }
 
 void Engine::Unregister(Component* c) {
-  if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(components_.size()) &&
-      components_[static_cast<size_t>(c->registryIndex_)] == c)
-    components_[static_cast<size_t>(c->registryIndex_)] = nullptr;
-  c->registryIndex_ = -1;
+  RemoveFromUpdates(c);
+  c->updateSerial_ = 0;
   if (c->startQueued_) {
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
     c->startQueued_ = false;
+  }
+}
+
+namespace {
+template <class V>
+auto EntryOf(V& v, uint64_t serial) {
+  return std::lower_bound(v.begin(), v.end(), serial, [](const auto& e, uint64_t s) { return e.serial < s; });
+}
+}  // namespace
+
+void Engine::AddToUpdates(Component* c) {
+  if (c->inUpdateList_ || c->updateSerial_ == 0 || c->updates_ == Component::Updates::No) return;
+  c->inUpdateList_ = true;
+  if (updates_.empty() || updates_.back().serial < c->updateSerial_) {
+    updates_.push_back({c->updateSerial_, c});
+    return;
+  }
+  auto it = EntryOf(updates_, c->updateSerial_);
+  if (it != updates_.end() && it->serial == c->updateSerial_) {
+    it->component = c;
+    --updateHoles_;
+    return;
+  }
+  const size_t at = static_cast<size_t>(it - updates_.begin());
+  updates_.insert(it, {c->updateSerial_, c});
+  // Enabled during the update pass behind the entry being run: keep the cursor on that entry.
+  if (updateCursor_ != static_cast<size_t>(-1) && at <= updateCursor_) ++updateCursor_;
+}
+
+void Engine::RemoveFromUpdates(Component* c) {
+  if (!c->inUpdateList_) return;
+  c->inUpdateList_ = false;
+  auto it = EntryOf(updates_, c->updateSerial_);
+  if (it != updates_.end() && it->component == c) {
+    it->component = nullptr;
+    ++updateHoles_;
   }
 }
 
@@ -110,17 +146,26 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || !c->enabledState_) continue;
+  // Entries added during the pass behind the cursor are visited in this pass, as they would be in
+  // registration order; those added before it wait for the next frame.
+  for (updateCursor_ = 0; updateCursor_ < updates_.size(); ++updateCursor_) {
+    Component* c = updates_[updateCursor_].component;
+    if (!c || !c->started_) continue;
     try {
       c->Update();
     } catch (const OperationCanceledException&) {
     } catch (const std::exception& e) {
       log::Error("Update of {} failed: {}", typeid(*c).name(), e.what());
     }
+    if (c->updates_ == Component::Updates::No) {
+      // Reached the base Update: this class has nothing to do each frame.
+      noUpdate_.insert(std::type_index(typeid(*c)));
+      RemoveFromUpdates(c);
+    } else {
+      c->updates_ = Component::Updates::Yes;
+    }
   }
+  updateCursor_ = static_cast<size_t>(-1);
 }
 
 void Engine::FreeGraveyard() {
@@ -133,16 +178,10 @@ void Engine::FreeGraveyard() {
     objs.clear();
     comps.clear();
   }
-  // Compact the update registry once a good share of it is empty.
-  const size_t nulls = static_cast<size_t>(std::count(components_.begin(), components_.end(), nullptr));
-  if (nulls > 64 && nulls * 4 > components_.size()) {
-    size_t k = 0;
-    for (Component* c : components_)
-      if (c) {
-        c->registryIndex_ = static_cast<int>(k);
-        components_[k++] = c;
-      }
-    components_.resize(k);
+  // Sweep the update list once a good share of it is holes.
+  if (updateHoles_ > 64 && updateHoles_ * 4 > updates_.size()) {
+    std::erase_if(updates_, [](const UpdateEntry& e) { return e.component == nullptr; });
+    updateHoles_ = 0;
   }
 }
 

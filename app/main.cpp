@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
   eng::AnalyticsLog::Get().SetDirectory(std::filesystem::path(settingsFile).parent_path().string());
   engine.AddSystem<eng::RenderSystem>();
   engine.System<eng::TweenSystem>();
-  engine.System<eng::AudioSystem>();
+  auto& audio = engine.System<eng::AudioSystem>();
+  // A headless run is silent: no device, so no sound is ever made.
+  if (options.headless) audio.StayMuted("headless run");
   LumoraAnalytics::Instance();
   BuildPersistentObjects(options.level);
   // The level to open: the one asked for, else the stored next level (level 1 on a first run).

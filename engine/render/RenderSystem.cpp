@@ -105,7 +105,7 @@ void RenderSystem::OpenWindow() {
     log::Error("cannot create a renderer ({}); running without a window", SDL_GetError());
     return;
   }
-  w->painter = std::make_unique<Painter>(w->renderer);
+  w->painter = std::make_unique<Painter>(w->renderer, true);
   if (!options_.icon.empty())
     if (SpritePtr icon = Sprites::Find(options_.icon)) {
       const Bitmap& b = icon->picture().Pixels(0.5f);
@@ -141,9 +141,21 @@ void RenderSystem::UpdateScreenSize() {
 }
 
 void RenderSystem::HandleWindowEvent(const SDL_Event& e) {
-  if (e.type == SDL_WINDOWEVENT &&
-      (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
-    UpdateScreenSize();
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateScreenSize();
+      redraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      redraw_ = true;
+      break;
+    default: break;
+  }
 }
 
 Vec2 RenderSystem::WindowToScreen(float x, float y) const {
@@ -160,7 +172,7 @@ Vec2 RenderSystem::WindowToScreen(float x, float y) const {
   return {x * sx, static_cast<float>(s.height) - y * sy};
 }
 
-void RenderSystem::DrawScene(Painter& p) {
+bool RenderSystem::DrawScene(Painter& p, bool skipIfUnchanged) {
   const Screen& screen = Engine::Get().screen();
   p.BeginFrame(screen.width, screen.height);
   detail::LayoutCanvases();
@@ -197,14 +209,20 @@ void RenderSystem::DrawScene(Painter& p) {
     }
   }
   detail::DrawCanvases(p);
+  const bool drawn = p.EndFrame(skipIfUnchanged);
   lastDrawCalls_ = p.drawCalls();
-  p.EndFrame();
+  return drawn;
 }
 
 void RenderSystem::Render() {
   if (!window_) return;
-  DrawScene(*window_->painter);
-  SDL_RenderPresent(window_->renderer);
+  // A frame that shows what the window already shows is neither drawn nor presented.
+  const bool drawn = DrawScene(*window_->painter, !redraw_);
+  redraw_ = false;
+  if (drawn) {
+    SDL_RenderPresent(window_->renderer);
+    ++presentedFrames_;
+  }
 }
 
 void RenderSystem::EndFrame() {

@@ -46,7 +46,10 @@ class RenderSystem : public EngineSystem {
   Bitmap Capture();
   // Capture saved as a PNG file. False (and a logged error) when it cannot be written.
   bool SaveScreenshot(const std::string& path);
+  // Draw calls of the last frame drawn, and how many frames the window has presented: a frame
+  // that would show what the window shows already is skipped.
   int lastDrawCalls() const { return lastDrawCalls_; }
+  long presentedFrames() const { return presentedFrames_; }
 
   // Window events, fed by Input while it pumps the SDL queue.
   void HandleWindowEvent(const SDL_Event& e);
@@ -57,11 +60,14 @@ class RenderSystem : public EngineSystem {
   struct Window;
   void OpenWindow();
   void UpdateScreenSize();
-  void DrawScene(Painter& painter);
+  // Draws the scene; false when skipIfUnchanged let an unchanged frame go undrawn.
+  bool DrawScene(Painter& painter, bool skipIfUnchanged = false);
 
   RenderOptions options_;
   std::unique_ptr<Window> window_;
   int lastDrawCalls_ = 0;
+  long presentedFrames_ = 0;
+  bool redraw_ = true;  // the window needs its picture again (shown, uncovered, resized)
   uint64_t lastFrameCounter_ = 0;
 };
 

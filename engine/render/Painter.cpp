@@ -145,7 +145,7 @@ class Painter::Atlas {
 };
 
 namespace {
-constexpr int kPicturePage = 1024, kPicturePages = 8;
+constexpr int kPicturePage = 512, kPicturePages = 16;
 constexpr int kTextPage = 512, kTextPages = 3;
 }  // namespace
 

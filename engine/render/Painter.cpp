@@ -284,8 +284,30 @@ void Painter::Triangles(const Picture* picture, float density, const Vertex* v, 
   if (picture) {
     place = PlaceFor(*picture, density);
     if (!place.texture) return;
+  } else if (pack_) {
+    // Plain colour from a white patch of the atlas: it joins the textured runs around it, and the
+    // renderer needs no second way of drawing.
+    place = WhitePatch();
+    if (place.texture) {
+      std::vector<Vertex> white(v, v + count);
+      for (Vertex& w : white) w.uv = {0.5f, 0.5f};
+      Add(place, white.data(), count, indices, indexCount);
+      return;
+    }
   }
   Add(place, v, count, indices, indexCount);
+}
+
+Painter::Place Painter::WhitePatch() {
+  if (!white_) {
+    Bitmap b;
+    b.width = b.height = 4;
+    b.rgba.assign(4 * 4 * 4, 255);
+    Place p;
+    int page = -1;
+    white_ = pictureAtlas_->Insert(b, p, page, true) ? p : Place{};
+  }
+  return *white_;
 }
 
 void Painter::Quad(const Picture* picture, float density, const Vec2 corners[4], Vec2 uvMin, Vec2 uvMax,

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,6 +77,7 @@ class Painter {
   class Atlas;
 
   Place PlaceFor(const Picture& picture, float level);
+  Place WhitePatch();
   void Add(const Place& place, const Vertex* v, int count, const int* indices, int indexCount);
   void Issue(const Frame& f);
 
@@ -95,6 +97,7 @@ class Painter {
   std::unordered_map<std::string, TextEntry> texts_;
   std::unique_ptr<Atlas> pictureAtlas_, textAtlas_;
   std::unique_ptr<Frame> frame_rec_, last_;
+  std::optional<Place> white_;
   bool lastValid_ = false;
   uint64_t lastEpoch_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -70,6 +72,31 @@ void DrawSprite(Painter& p, const Camera& cam, const SpriteRenderer& r) {
   p.Quad(&pic, density, c, uv0, uv1, r.color());
 }
 
+// Whether the machine may have a GPU: on desktop Linux, one shows as a DRI device node.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec);
+#else
+  return true;
+#endif
+}
+
+// The name of the OpenGL rasteriser behind an OpenGL renderer when it is one that runs on the CPU;
+// empty otherwise.
+std::string CpuRasteriser(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return {};
+  const std::string s(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (s.find(cpu) != std::string::npos) return s;
+  return {};
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
@@ -98,8 +125,23 @@ void RenderSystem::OpenWindow() {
     log::Error("cannot open the window ({}); running without a window", SDL_GetError());
     return;
   }
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  w->renderer = SDL_CreateRenderer(w->window, -1, flags);
+  // An OpenGL that rasterises on the CPU (as under a virtual X server) takes far more memory and
+  // time than SDL's own software renderer, which then draws into the window directly. A renderer
+  // asked for by name is taken as asked.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && !HasGpuDevice()) {
+    log::Info("no graphics device; using the software renderer");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w->renderer = SDL_CreateRenderer(w->window, -1, flags);
+  }
+  if (const std::string gl = w->renderer && !chosen ? CpuRasteriser(w->renderer) : std::string(); !gl.empty()) {
+    log::Info("OpenGL draws on the CPU here ({}); using the software renderer", gl);
+    SDL_DestroyRenderer(w->renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->renderer = nullptr;
+  }
   if (!w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer) {
     log::Error("cannot create a renderer ({}); running without a window", SDL_GetError());

@@ -289,6 +289,7 @@ Bitmap RenderSystem::Capture() {
   out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
   if (window_) {
     DrawScene(*window_->painter);
+    redraw_ = true;  // drawn, not presented: the next frame presents it
     if (SDL_RenderReadPixels(window_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0)
       log::Error("cannot read the window's pixels: {}", SDL_GetError());
     return out;

@@ -76,57 +76,71 @@ Engine* Engine::TryGet() { return g_engine; }
 
 void Engine::Register(Component* c) {
   c->updateSerial_ = nextSerial_++;
-  if (c->updates_ == Component::Updates::Unknown && !noUpdate_.empty() &&
-      noUpdate_.count(std::type_index(typeid(*c))))
-    c->updates_ = Component::Updates::No;
+  if (!noUpdate_.empty() && noUpdate_.count(std::type_index(typeid(*c)))) c->updates_ = false;
 }
 
 void Engine::Unregister(Component* c) {
   RemoveFromUpdates(c);
   c->updateSerial_ = 0;
-  if (c->startQueued_) {
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
-    c->startQueued_ = false;
-  }
+  // Still waiting for its Start: leave a hole in its place. One in the queue RunStarts is working
+  // through is skipped there by its flag (it stays in memory until the frame ends).
+  if (c->startQueued_ && c->startQueue_ == startQueue_ && c->startSlot_ < pendingStart_.size() &&
+      pendingStart_[c->startSlot_] == c)
+    pendingStart_[c->startSlot_] = nullptr;
+  c->startQueued_ = false;
 }
 
-namespace {
-template <class V>
-auto EntryOf(V& v, uint64_t serial) {
-  return std::lower_bound(v.begin(), v.end(), serial, [](const auto& e, uint64_t s) { return e.serial < s; });
+size_t Engine::UpdatePlaceOf(uint64_t serial) const {
+  return static_cast<size_t>(std::lower_bound(updateSerials_.begin(), updateSerials_.end(), serial) -
+                             updateSerials_.begin());
 }
-}  // namespace
 
+// A component remembers where it was put; that place may have moved since (an entry added before
+// it, a sweep), so it is checked before use and looked up by serial otherwise.
 void Engine::AddToUpdates(Component* c) {
-  if (c->inUpdateList_ || c->updateSerial_ == 0 || c->updates_ == Component::Updates::No) return;
+  if (c->inUpdateList_ || c->updateSerial_ == 0 || !c->updates_) return;
   c->inUpdateList_ = true;
-  if (updates_.empty() || updates_.back().serial < c->updateSerial_) {
-    updates_.push_back({c->updateSerial_, c});
-    return;
+  const uint64_t serial = c->updateSerial_;
+  size_t at = c->updateSlot_;
+  if (at >= updateSerials_.size() || updateSerials_[at] != serial) {
+    if (updateSerials_.empty() || updateSerials_.back() < serial) {
+      c->updateSlot_ = static_cast<uint32_t>(updates_.size());
+      updates_.push_back(c);
+      updateSerials_.push_back(serial);
+      return;
+    }
+    at = UpdatePlaceOf(serial);
+    c->updateSlot_ = static_cast<uint32_t>(at);
+    if (at == updateSerials_.size() || updateSerials_[at] != serial) {
+      updates_.insert(updates_.begin() + static_cast<ptrdiff_t>(at), c);
+      updateSerials_.insert(updateSerials_.begin() + static_cast<ptrdiff_t>(at), serial);
+      // Enabled during the update pass behind the entry being run: keep the cursor on that entry.
+      if (updateCursor_ != static_cast<size_t>(-1) && at <= updateCursor_) ++updateCursor_;
+      return;
+    }
   }
-  auto it = EntryOf(updates_, c->updateSerial_);
-  if (it != updates_.end() && it->serial == c->updateSerial_) {
-    it->component = c;
-    --updateHoles_;
-    return;
-  }
-  const size_t at = static_cast<size_t>(it - updates_.begin());
-  updates_.insert(it, {c->updateSerial_, c});
-  // Enabled during the update pass behind the entry being run: keep the cursor on that entry.
-  if (updateCursor_ != static_cast<size_t>(-1) && at <= updateCursor_) ++updateCursor_;
+  updates_[at] = c;  // back into the hole it left
+  --updateHoles_;
 }
 
 void Engine::RemoveFromUpdates(Component* c) {
   if (!c->inUpdateList_) return;
   c->inUpdateList_ = false;
-  auto it = EntryOf(updates_, c->updateSerial_);
-  if (it != updates_.end() && it->component == c) {
-    it->component = nullptr;
-    ++updateHoles_;
+  size_t at = c->updateSlot_;
+  if (at >= updates_.size() || updates_[at] != c) {
+    at = UpdatePlaceOf(c->updateSerial_);
+    if (at == updates_.size() || updates_[at] != c) return;
+    c->updateSlot_ = static_cast<uint32_t>(at);
   }
+  updates_[at] = nullptr;
+  ++updateHoles_;
 }
 
-void Engine::QueueStart(Component* c) { pendingStart_.push_back(c); }
+void Engine::QueueStart(Component* c) {
+  c->startQueue_ = startQueue_;
+  c->startSlot_ = static_cast<uint32_t>(pendingStart_.size());
+  pendingStart_.push_back(c);
+}
 
 void Engine::Bury(std::unique_ptr<GameObject> go) { deadObjects_.push_back(std::move(go)); }
 void Engine::Bury(std::unique_ptr<Component> c) { deadComponents_.push_back(std::move(c)); }
@@ -136,8 +150,9 @@ void Engine::RunStarts() {
   // loop are still in memory until the frame ends and are skipped by their flag.
   std::vector<Component*> queue;
   queue.swap(pendingStart_);
+  ++startQueue_;
   for (Component* c : queue) {
-    if (c->destroyed_) continue;
+    if (!c || c->destroyed_) continue;
     c->startQueued_ = false;
     if (c->started_) continue;
     if (c->enabledState_)
@@ -145,24 +160,23 @@ void Engine::RunStarts() {
   }
 }
 
+void Engine::Updateless(Component* c) {
+  c->updates_ = false;
+  noUpdate_.insert(std::type_index(typeid(*c)));
+  RemoveFromUpdates(c);
+}
+
 void Engine::RunUpdates() {
   // Entries added during the pass behind the cursor are visited in this pass, as they would be in
   // registration order; those added before it wait for the next frame.
   for (updateCursor_ = 0; updateCursor_ < updates_.size(); ++updateCursor_) {
-    Component* c = updates_[updateCursor_].component;
+    Component* c = updates_[updateCursor_];
     if (!c || !c->started_) continue;
     try {
       c->Update();
     } catch (const OperationCanceledException&) {
     } catch (const std::exception& e) {
       log::Error("Update of {} failed: {}", typeid(*c).name(), e.what());
-    }
-    if (c->updates_ == Component::Updates::No) {
-      // Reached the base Update: this class has nothing to do each frame.
-      noUpdate_.insert(std::type_index(typeid(*c)));
-      RemoveFromUpdates(c);
-    } else {
-      c->updates_ = Component::Updates::Yes;
     }
   }
   updateCursor_ = static_cast<size_t>(-1);
@@ -180,7 +194,15 @@ void Engine::FreeGraveyard() {
   }
   // Sweep the update list once a good share of it is holes.
   if (updateHoles_ > 64 && updateHoles_ * 4 > updates_.size()) {
-    std::erase_if(updates_, [](const UpdateEntry& e) { return e.component == nullptr; });
+    size_t k = 0;
+    for (size_t i = 0; i < updates_.size(); ++i)
+      if (Component* c = updates_[i]) {
+        c->updateSlot_ = static_cast<uint32_t>(k);
+        updates_[k] = c;
+        updateSerials_[k++] = updateSerials_[i];
+      }
+    updates_.resize(k);
+    updateSerials_.resize(k);
     updateHoles_ = 0;
   }
 }

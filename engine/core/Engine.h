@@ -123,6 +123,9 @@ class Engine {
   void Unregister(Component* c);
   void AddToUpdates(Component* c);
   void RemoveFromUpdates(Component* c);
+  size_t UpdatePlaceOf(uint64_t serial) const;
+  // The base Update was reached: this class has nothing to do each frame.
+  void Updateless(Component* c);
   void QueueStart(Component* c);
   void Bury(std::unique_ptr<GameObject> go);
   void Bury(std::unique_ptr<Component> c);
@@ -142,19 +145,18 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
 
-  // The components Update visits, in registration order (by serial). A removed one leaves a hole
-  // (null, its serial kept) that it takes back if enabled again; holes are swept at the frame's end.
-  struct UpdateEntry {
-    uint64_t serial;
-    Component* component;
-  };
-  std::vector<UpdateEntry> updates_;
+  // The components Update visits, in registration order: updateSerials_ ascending, each with its
+  // component in updates_. A removed one leaves a hole (null, its serial kept) that it takes back
+  // if enabled again; holes are swept at the frame's end.
+  std::vector<Component*> updates_;
+  std::vector<uint64_t> updateSerials_;
   size_t updateHoles_ = 0;
   size_t updateCursor_ = static_cast<size_t>(-1);  // the entry being updated, while RunUpdates runs
   uint64_t nextSerial_ = 1;
   // Classes seen not to override Update: their later instances never join the list.
   std::unordered_set<std::type_index> noUpdate_;
-  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingStart_;  // null where a queued component went before its Start
+  uint32_t startQueue_ = 0;                // counts the queues RunStarts took
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<Component*> pendingAwake_;  // components created inside a BuildScope

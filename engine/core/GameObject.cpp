@@ -42,6 +42,10 @@ void Component::SetEnabled(bool on) {
   RefreshEnabled();
 }
 
+void Component::Update() {
+  if (auto* e = Engine::TryGet()) e->Updateless(this);
+}
+
 bool Component::isActiveAndEnabled() const {
   return !destroyed_ && enabled_ && owner_ && owner_->activeInHierarchy();
 }

@@ -165,13 +165,23 @@ TEST_F(RenderingTest, WorldTextSortsWithTheSprites) {
   EXPECT_EQ(count(), 0);
 }
 
-TEST(WindowBackEnd, OpensAWindowDrawsAndFollowsResizes) {
-  EngineOptions options;
-  options.headless = false;
-  options.clock = std::make_shared<ManualClock>();
-  Engine engine(options);
+// An engine with a window (the dummy video driver gives one without a screen).
+class WindowBackEnd : public ::testing::Test {
+ protected:
+  static EngineOptions Windowed() {
+    EngineOptions options;
+    options.headless = false;
+    options.clock = std::make_shared<ManualClock>();
+    return options;
+  }
+  void SetUp() override {
+    if (!render.hasWindow()) GTEST_SKIP() << "no video driver here";
+  }
+  Engine engine{Windowed()};
   RenderSystem& render = engine.System<RenderSystem>();
-  if (!render.hasWindow()) GTEST_SKIP() << "no video driver here";
+};
+
+TEST_F(WindowBackEnd, OpensAWindowDrawsAndFollowsResizes) {
   EXPECT_EQ(engine.screen().width, 540);
   EXPECT_EQ(engine.screen().height, 960);
   GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = kBlue;
@@ -188,13 +198,7 @@ TEST(WindowBackEnd, OpensAWindowDrawsAndFollowsResizes) {
 
 // The window's quads of shared pictures draw in a call or two, and a frame that changes nothing
 // is neither drawn nor presented; a change is, at once.
-TEST(WindowBackEnd, BatchesQuadsAndPresentsOnlyFramesThatChange) {
-  EngineOptions options;
-  options.headless = false;
-  options.clock = std::make_shared<ManualClock>();
-  Engine engine(options);
-  RenderSystem& render = engine.System<RenderSystem>();
-  if (!render.hasWindow()) GTEST_SKIP() << "no video driver here";
+TEST_F(WindowBackEnd, BatchesQuadsAndPresentsOnlyFramesThatChange) {
   auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
   cam->transform()->SetPosition({0, 0, -10});
   const SpritePtr dot = Sprite::Create(std::make_shared<Picture>("Test/Dot", 40, 40, [](Raster& r) {

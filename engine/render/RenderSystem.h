@@ -4,7 +4,9 @@
 // sorting layer, then sorting order, then creation order; the user-interface canvases follow on
 // top. Two back ends:
 //   - a window (SDL2, 540 x 960 at start, resizable; resizing updates Engine::screen() and the
-//     canvases scale with it), used when the engine is not headless;
+//     canvases scale with it), used when the engine is not headless. It draws with the GPU, or
+//     with SDL's software renderer when there is none (an OpenGL that rasterises on the CPU is
+//     slower and far heavier); a frame that would show what the window shows is not redrawn;
 //   - headless: nothing is drawn per frame, but Capture and SaveScreenshot draw the current
 //     scene into an offscreen picture with the software renderer.
 // Creating it also creates the input and user-interface event systems, before itself, so that

@@ -185,7 +185,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (options.headless) engine.System<eng::AudioSystem>().KeepClosed("a headless run plays muted");
   auto& render = engine.AddSystem<eng::RenderSystem>();
   if (!options.headless) {
     // Without a display the video library falls back to drivers that draw nowhere: a window nobody
@@ -197,7 +196,9 @@ int main(int argc, char** argv) {
                          "); --headless runs the game without one");
   }
   engine.System<eng::TweenSystem>();
-  engine.System<eng::AudioSystem>();
+  auto& audio = engine.System<eng::AudioSystem>();
+  // A headless run is silent: no device, so no sound is ever made.
+  if (options.headless) audio.StayMuted("headless run");
   LumoraAnalytics::Instance();
   BuildSoundObjects();
   settings.Save();

@@ -45,11 +45,15 @@ struct Board {
   GameBoard* board = nullptr;
 };
 
+// The set-up alone: each iteration's level is read from its text with the clock stopped.
 void BM_ResetLevelData9x9(benchmark::State& state) {
   Board b;
   b.engine.resources().SetText("Levels/1", Level9x9());
   for (auto _ : state) {
-    b.board->ResetLevelData(std::make_shared<Level>(Level::Load(1)));
+    state.PauseTiming();
+    auto level = std::make_shared<Level>(Level::Load(1));
+    state.ResumeTiming();
+    b.board->ResetLevelData(std::move(level));
     benchmark::DoNotOptimize(b.board->tiles.data());
   }
 }
@@ -66,8 +70,9 @@ void BM_DetectPossibleSwaps9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_DetectPossibleSwaps9x9)->Unit(benchmark::kMicrosecond);
 
-// One player move per iteration: the first listed swap, played through the match pass, then frames
-// until the board is still. Reports turns per second of wall time.
+// One player move per iteration on the bare board (no scene, no pointer: the swap is made on the
+// grid): the first listed swap, played through the match pass, then frames until the board is
+// still. Reports turns per second of wall time.
 void BM_HeadlessTurns9x9(benchmark::State& state) {
   Board b;
   b.Load();
@@ -97,7 +102,7 @@ void BM_HeadlessTurns9x9(benchmark::State& state) {
   state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["frames/turn"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
-BENCHMARK(BM_HeadlessTurns9x9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessTurns9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// CPU time of one frame of a level in play, headless: the board with its display and scene, idle
-// and while a cascade settles.
+// A level in play, headless, with the board, its display and scene: the CPU time of one frame,
+// idle and while a cascade settles, and whole moves made through the pointer as a player makes
+// them (press on a piece, drag onto its neighbour, release), counted per second of wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "framework/FrameworkAnimations.h"
@@ -87,6 +89,51 @@ void BM_LevelFrameDuringCascade(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LevelFrameDuringCascade)->Unit(benchmark::kMicrosecond);
+
+// One move per iteration: the first listed swap that is not blocked, pressed, dragged and released
+// one frame apart through the engine's input, then frames until the board is still again.
+void BM_LevelMoveByPointer(benchmark::State& state) {
+  LevelInPlay l;
+  l.Load();
+  GameBoard* board = l.board;
+  auto& input = l.engine.System<eng::Input>();
+  auto screenOf = [board](eng::GameObject* go) {
+    const eng::Vec3 p = board->mainCamera->WorldToScreenPoint(go->transform()->position());
+    return eng::Vec2{p.x, p.y};
+  };
+  auto still = [board] {
+    return !board->isGravityInProgress && !board->inputLocked && !board->currentlySwapping;
+  };
+  long frames = 0;
+  for (auto _ : state) {
+    const GameBoard::Swap* swap = nullptr;
+    for (const GameBoard::Swap& s : board->possibleSwaps)
+      if (!board->isSwapBlocked(s)) {
+        swap = &s;
+        break;
+      }
+    if (!swap) {
+      state.PauseTiming();
+      l.Load();
+      state.ResumeTiming();
+      continue;
+    }
+    const eng::Vec2 a = screenOf(swap->tileA), b = screenOf(swap->tileB);
+    const long start = l.engine.time().frameCount();
+    input.InjectPointerDown(a);
+    l.engine.Frame();
+    input.InjectPointerMove(b);
+    l.engine.Frame();
+    input.InjectPointerUp(b);
+    l.engine.Frame();
+    l.engine.RunUntil(still, 10000);
+    frames += l.engine.time().frameCount() - start;
+  }
+  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames/move"] =
+      static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_LevelMoveByPointer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

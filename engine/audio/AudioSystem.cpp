@@ -65,6 +65,9 @@ bool AudioSystem::Open() {
     log::Info("audio: the sound device did not open ({}); the game plays muted", reason_);
     return false;
   }
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0) deviceRate_ = deviceChannels_ = 0;
+  deviceS16_ = format == AUDIO_S16SYS;
   Mix_AllocateChannels(kChannels);
   channelOwners_.assign(kChannels, nullptr);
   state_ = State::Open;
@@ -73,10 +76,11 @@ bool AudioSystem::Open() {
   return true;
 }
 
-void AudioSystem::KeepClosed(std::string reason) {
-  if (state_ != State::Closed) return;
+void AudioSystem::StayMuted(std::string reason) {
+  if (state_ == State::Open) Shutdown();
   reason_ = std::move(reason);
   state_ = State::Unavailable;
+  log::Info("audio: {}; the game plays muted", reason_);
 }
 
 int AudioSystem::playingCount() const {
@@ -94,12 +98,27 @@ int AudioSystem::DeviceVolume(const AudioSource& source) const {
 
 Mix_Chunk* AudioSystem::ChunkFor(const AudioClipPtr& clip) {
   auto it = chunks_.find(clip.get());
-  if (it != chunks_.end()) return it->second.second;
-  const std::vector<uint8_t> wav = ToWav(*clip);
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  if (!chunk) log::Warn("audio: cannot prepare the clip {}: {}", clip->name(), Mix_GetError());
+  if (it != chunks_.end()) return it->second.chunk;
+  Chunk entry;
+  entry.clip = clip;
+  if (deviceS16_ && deviceRate_ > 0 && deviceChannels_ > 0) {
+    // Made at the device's rate, each sample copied to every channel: nothing to convert.
+    const size_t channels = static_cast<size_t>(deviceChannels_);
+    const std::vector<int16_t> mono = clip->SamplesAt(deviceRate_);
+    entry.pcm.resize(mono.size() * channels);
+    for (size_t i = 0; i < mono.size(); ++i)
+      std::fill_n(entry.pcm.begin() + static_cast<ptrdiff_t>(i * channels), channels, mono[i]);
+    if (!entry.pcm.empty())
+      entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.pcm.data()),
+                                      static_cast<Uint32>(entry.pcm.size() * sizeof(int16_t)));
+  } else {
+    const std::vector<uint8_t> wav = ToWav(*clip);
+    entry.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  }
+  if (!entry.chunk) log::Warn("audio: cannot prepare the clip {}: {}", clip->name(), Mix_GetError());
   // A failed clip is remembered too, so it is not retried on every play.
-  chunks_.emplace(clip.get(), std::make_pair(clip, chunk));
+  Mix_Chunk* chunk = entry.chunk;
+  chunks_.emplace(clip.get(), std::move(entry));
   return chunk;
 }
 
@@ -163,7 +182,7 @@ void AudioSystem::Shutdown() {
   if (state_ == State::Open) {
     Mix_HaltChannel(-1);
     for (auto& [clip, entry] : chunks_)
-      if (entry.second) Mix_FreeChunk(entry.second);
+      if (entry.chunk) Mix_FreeChunk(entry.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }

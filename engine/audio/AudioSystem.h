@@ -2,7 +2,8 @@
 // The mixer: opens the sound device on first use (through SDL_mixer), keeps one mixer chunk per
 // clip played, gives each playing source a channel and ends one-shot sources when their clip has
 // run out by game time. Without a device (no sound card, no audio driver) it stays closed and the
-// game plays muted; nothing blocks or fails.
+// game plays muted; nothing blocks or fails. A clip's samples are made the first time it plays
+// on an open device, at the device's rate and channel count, so a muted run makes no sound.
 
 #include <memory>
 #include <string>
@@ -28,9 +29,11 @@ class AudioSystem final : public EngineSystem {
 
   // Opens the device unless that was tried already. True when sound is audible.
   bool Open();
-  // Never opens the device (a headless run): the game plays muted, as without a sound card.
-  void KeepClosed(std::string reason);
+  // Plays muted from now on without opening the device (a run that wants no sound at all).
+  void StayMuted(std::string reason);
   bool deviceOpen() const { return state_ == State::Open; }
+  // Samples per second the open device plays (0 while it is not open).
+  int deviceRate() const { return state_ == State::Open ? deviceRate_ : 0; }
   // Why there is no sound (empty while the device is open or not tried yet).
   const std::string& unavailableReason() const { return reason_; }
   // Sources that are playing now.
@@ -52,10 +55,17 @@ class AudioSystem final : public EngineSystem {
   void ReleaseChannel(AudioSource* source, bool halt);
 
   State state_ = State::Closed;
+  int deviceRate_ = 0, deviceChannels_ = 0;
+  bool deviceS16_ = false;  // the device takes 16-bit samples in the machine's byte order
   std::string reason_;
   std::vector<Ref<AudioSource>> playing_;
   std::vector<Ref<AudioSource>> channelOwners_;
-  std::unordered_map<const AudioClip*, std::pair<AudioClipPtr, Mix_Chunk*>> chunks_;
+  struct Chunk {
+    AudioClipPtr clip;
+    Mix_Chunk* chunk = nullptr;
+    std::vector<int16_t> pcm;  // what the chunk plays, when made here at the device's format
+  };
+  std::unordered_map<const AudioClip*, Chunk> chunks_;
 };
 
 }  // namespace eng

@@ -35,7 +35,7 @@ double WaveAt(Wave w, double phase) {
 class Synth {
  public:
   explicit Synth(double seconds, int rate = kEffectRate)
-      : rate_(rate), buf_(static_cast<size_t>(seconds * rate + 0.5), 0.f) {}
+      : rate_(rate), buf_(Length(seconds, rate), 0.f) {}
 
   // A note from `start` lasting `dur` seconds whose pitch glides exponentially from f0 to f1. The
   // envelope rises over `attack` seconds, then falls off exponentially at `decay` per second; the
@@ -87,14 +87,17 @@ class Synth {
     return *this;
   }
 
-  AudioClipPtr Build(std::string name, double peak = 0.6) const {
+  static size_t Length(double seconds, int rate) { return static_cast<size_t>(seconds * rate + 0.5); }
+
+  // The mix scaled to a peak level.
+  std::vector<int16_t> Samples(double peak) const {
     float top = 0;
     for (float v : buf_) top = std::max(top, std::fabs(v));
     const double scale = top > 0 ? peak / top : 0;
     std::vector<int16_t> out(buf_.size());
     for (size_t i = 0; i < buf_.size(); ++i)
       out[i] = static_cast<int16_t>(std::lround(std::clamp(buf_[i] * scale, -1.0, 1.0) * 32767.0));
-    return std::make_shared<const AudioClip>(std::move(name), std::move(out), rate_);
+    return out;
   }
 
  private:
@@ -148,10 +151,9 @@ Synth& Arpeggio(Synth& s, double start, std::initializer_list<int> notes, double
 
 // A gentle loop in C major: pads, bass and a triangle melody over C, Am, F, G at 100 beats a
 // minute. Every note ends inside the loop, so the seam is silent-to-silent.
-AudioClipPtr BackgroundMusic() {
-  constexpr double kBeat = 0.6;
-  constexpr double kBar = 4 * kBeat;
-  Synth s(4 * kBar, kMusicRate);
+constexpr double kBeat = 0.6;
+constexpr double kBar = 4 * kBeat;
+void BackgroundMusic(Synth& s) {
   const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
   const int bass[4] = {48, 45, 41, 43};
   const int melody[4][8] = {{72, 76, 79, 76, 74, 72, 74, 76},
@@ -169,197 +171,148 @@ AudioClipPtr BackgroundMusic() {
              4.0);
     }
   }
-  return s.Build("BackgroundMusic", 0.4);
 }
 
-using Recipe = std::function<AudioClipPtr(const std::string&)>;
+// A sound: its length in seconds, the rate its clip is made at, its peak level and what it plays.
+struct Recipe {
+  std::string name;
+  double seconds;
+  int rate;
+  double peak;
+  void (*play)(Synth&);
+};
 
-const std::vector<std::pair<std::string, Recipe>>& Recipes() {
-  static const std::vector<std::pair<std::string, Recipe>> recipes = {
-      {"Button",
-       [](const std::string& n) {
-         Synth s(0.09);
+const std::vector<Recipe>& Recipes() {
+  static const std::vector<Recipe> recipes = {
+      {"Button", 0.09, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.05, 1100, 900, Wave::Square, 0.5, 0.001, 40).Tone(0.01, 0.08, 1650, 1650, Wave::Sine, 0.3, 0.002, 30);
-         return s.Build(n);
        }},
-      {"Ball",
-       [](const std::string& n) {
-         Synth s(0.26);
+      {"Ball", 0.26, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.12, 300, 620, Wave::Sine, 0.8, 0.003, 14).Tone(0.12, 0.14, 460, 920, Wave::Sine, 0.6, 0.003, 16);
-         return s.Build(n);
        }},
-      {"BombBooster",
-       [](const std::string& n) {
-         Synth s(0.6);
+      {"BombBooster", 0.6, kEffectRate, 0.75,
+       [](Synth& s) {
          s.Tone(0, 0.6, 130, 38, Wave::Sine, 1.0, 0.004, 5).Noise(0, 0.45, 0.9, 0.05, false, 0.002, 7);
-         return s.Build(n, 0.75);
        }},
-      {"BoosterAward",
-       [](const std::string& n) {
-         Synth s(0.62);
+      {"BoosterAward", 0.62, kEffectRate, 0.6,
+       [](Synth& s) {
          Arpeggio(s, 0, {72, 76, 79, 84}, 0.09, 0.35, Wave::Triangle, 0.5);
-         return s.Build(n);
        }},
-      {"BoosterCreated",
-       [](const std::string& n) {
-         Synth s(0.4);
+      {"BoosterCreated", 0.4, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.3, 1200, 1800, Wave::Sine, 0.5, 0.01, 6).Tone(0.08, 0.32, 1800, 2400, Wave::Sine, 0.35, 0.01, 8);
          s.Noise(0, 0.25, 0.15, 0.9, true, 0.01, 10);
-         return s.Build(n);
        }},
-      {"CandyFalling",
-       [](const std::string& n) {
-         Synth s(0.1);
+      {"CandyFalling", 0.1, kEffectRate, 0.45,
+       [](Synth& s) {
          s.Tone(0, 0.1, 240, 150, Wave::Sine, 0.8, 0.002, 30).Noise(0, 0.03, 0.2, 0.3, false, 0.001, 80);
-         return s.Build(n, 0.45);
        }},
-      {"Tessaryn",
-       [](const std::string& n) {
-         Synth s(0.16);
+      {"Tessaryn", 0.16, kEffectRate, 0.5,
+       [](Synth& s) {
          s.Tone(0, 0.16, 660, 1000, Wave::Sine, 0.7, 0.002, 18).Tone(0, 0.1, 1320, 2000, Wave::Sine, 0.2, 0.002, 25);
-         return s.Build(n, 0.5);
        }},
-      {"Chocolate",
-       [](const std::string& n) {
-         Synth s(0.2);
+      {"Chocolate", 0.2, kEffectRate, 0.6,
+       [](Synth& s) {
          for (int i = 0; i < 3; ++i) s.Noise(i * 0.05, 0.05, 0.8, 0.35, false, 0.001, 60);
          s.Tone(0, 0.15, 300, 200, Wave::Square, 0.2, 0.002, 25);
-         return s.Build(n);
        }},
-      {"ChocolateExpand",
-       [](const std::string& n) {
-         Synth s(0.36);
+      {"ChocolateExpand", 0.36, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.36, 170, 270, Wave::Saw, 0.5, 0.04, 4).Noise(0, 0.3, 0.25, 0.08, false, 0.05, 5);
-         return s.Build(n);
        }},
-      {"coin_drop",
-       [](const std::string& n) {
-         Synth s(0.4);
+      {"coin_drop", 0.4, kEffectRate, 0.6,
+       [](Synth& s) {
          for (double t : {0.0, 0.09, 0.15}) {
            s.Tone(t, 0.25, 2100, 2100, Wave::Sine, 0.5, 0.001, 14).Tone(t, 0.25, 3150, 3150, Wave::Sine, 0.25, 0.001, 18);
          }
-         return s.Build(n);
        }},
-      {"Collectable",
-       [](const std::string& n) {
-         Synth s(0.5);
+      {"Collectable", 0.5, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.5, 1046.5, 1046.5, Wave::Sine, 0.6, 0.002, 5).Tone(0.06, 0.44, 1568, 1568, Wave::Sine, 0.45, 0.002, 6);
-         return s.Build(n);
        }},
-      {"ColorBomb",
-       [](const std::string& n) {
-         Synth s(0.55);
+      {"ColorBomb", 0.55, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.45, 200, 1600, Wave::Saw, 0.35, 0.01, 3);
          for (int i = 0; i < 5; ++i) s.Tone(0.2 + i * 0.06, 0.15, 2000 + i * 300, 2600 + i * 300, Wave::Sine, 0.25, 0.002, 20);
-         return s.Build(n);
        }},
-      {"Error",
-       [](const std::string& n) {
-         Synth s(0.3);
+      {"Error", 0.3, kEffectRate, 0.5,
+       [](Synth& s) {
          s.Tone(0, 0.12, 150, 140, Wave::Square, 0.7, 0.003, 4).Tone(0.15, 0.14, 120, 110, Wave::Square, 0.7, 0.003, 4);
-         return s.Build(n, 0.5);
        }},
-      {"GetCoins",
-       [](const std::string& n) {
-         Synth s(0.5);
+      {"GetCoins", 0.5, kEffectRate, 0.5,
+       [](Synth& s) {
          s.Tone(0, 0.08, Midi(83), Midi(83), Wave::Square, 0.5, 0.001, 4).Tone(0.08, 0.4, Midi(88), Midi(88), Wave::Square, 0.5, 0.001, 6);
-         return s.Build(n, 0.5);
        }},
-      {"CoinsPopButton",
-       [](const std::string& n) {
-         Synth s(0.14);
+      {"CoinsPopButton", 0.14, kEffectRate, 0.5,
+       [](Synth& s) {
          s.Tone(0, 0.06, 500, 900, Wave::Sine, 0.5, 0.002, 20).Tone(0.04, 0.1, 1800, 1800, Wave::Sine, 0.4, 0.001, 25);
-         return s.Build(n, 0.5);
        }},
-      {"Honey",
-       [](const std::string& n) {
-         Synth s(0.3);
+      {"Honey", 0.3, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.3, 340, 210, Wave::Sine, 0.8, 0.03, 6).Tone(0.02, 0.25, 680, 420, Wave::Triangle, 0.2, 0.03, 8);
-         return s.Build(n);
        }},
-      {"Honeycomb",
-       [](const std::string& n) {
-         Synth s(0.2);
+      {"Honeycomb", 0.2, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.07, 520, 360, Wave::Triangle, 0.8, 0.001, 40).Tone(0.09, 0.09, 480, 330, Wave::Triangle, 0.7, 0.001, 40);
          s.Noise(0, 0.03, 0.3, 0.5, true, 0.001, 90);
-         return s.Build(n);
        }},
-      {"Ice",
-       [](const std::string& n) {
-         Synth s(0.3);
+      {"Ice", 0.3, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Noise(0, 0.12, 0.9, 0.4, true, 0.001, 30).Tone(0, 0.3, 2600, 2500, Wave::Sine, 0.35, 0.001, 12);
          s.Tone(0.03, 0.25, 3900, 3800, Wave::Sine, 0.2, 0.001, 15);
-         return s.Build(n);
        }},
-      {"Marshmallow",
-       [](const std::string& n) {
-         Synth s(0.16);
+      {"Marshmallow", 0.16, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.16, 420, 250, Wave::Sine, 0.9, 0.015, 16).Noise(0, 0.05, 0.15, 0.1, false, 0.005, 40);
-         return s.Build(n);
        }},
-      {"Syrup",
-       [](const std::string& n) {
-         Synth s(0.26);
+      {"Syrup", 0.26, kEffectRate, 0.6,
+       [](Synth& s) {
          for (int i = 0; i < 3; ++i) s.Tone(i * 0.07, 0.08, 480 + i * 60, 820 + i * 90, Wave::Sine, 0.7, 0.004, 25);
-         return s.Build(n);
        }},
-      {"woosh",
-       [](const std::string& n) {
-         Synth s(0.32);
+      {"woosh", 0.32, kEffectRate, 0.45,
+       [](Synth& s) {
          s.Sweep(0, 0.32, 1.0, 0.05, 0.6);
-         return s.Build(n, 0.45);
        }},
-      {"LineVerticalHorizontal",
-       [](const std::string& n) {
-         Synth s(0.3);
+      {"LineVerticalHorizontal", 0.3, kEffectRate, 0.6,
+       [](Synth& s) {
          s.Tone(0, 0.28, 1600, 280, Wave::Square, 0.6, 0.002, 5).Sweep(0, 0.25, 0.6, 0.7, 0.1);
-         return s.Build(n);
        }},
-      {"CandyWrap",
-       [](const std::string& n) {
-         Synth s(0.45);
+      {"CandyWrap", 0.45, kEffectRate, 0.7,
+       [](Synth& s) {
          s.Tone(0, 0.3, 220, 70, Wave::Sine, 0.9, 0.003, 7).Noise(0, 0.2, 0.5, 0.12, false, 0.002, 12);
          s.Tone(0.12, 0.2, 90, 55, Wave::Sine, 0.7, 0.003, 9);
-         return s.Build(n, 0.7);
        }},
-      {"StarProgressBar",
-       [](const std::string& n) {
-         Synth s(0.5);
+      {"StarProgressBar", 0.5, kEffectRate, 0.6,
+       [](Synth& s) {
          Arpeggio(s, 0, {91, 96}, 0.1, 0.4, Wave::Sine, 0.5, 6);
-         return s.Build(n);
        }},
-      {"ReachedGoal",
-       [](const std::string& n) {
-         Synth s(0.9);
+      {"ReachedGoal", 0.9, kEffectRate, 0.6,
+       [](Synth& s) {
          Arpeggio(s, 0, {67, 72, 76}, 0.1, 0.3, Wave::Triangle, 0.45, 4);
          s.Tone(0.3, 0.6, Midi(79), Midi(79), Wave::Triangle, 0.5, 0.005, 2.5);
          s.Tone(0.3, 0.6, Midi(72), Midi(72), Wave::Sine, 0.3, 0.005, 2.5);
-         return s.Build(n);
        }},
-      {"ComplimentText",
-       [](const std::string& n) {
-         Synth s(0.5);
+      {"ComplimentText", 0.5, kEffectRate, 0.6,
+       [](Synth& s) {
          Arpeggio(s, 0, {76, 80, 83, 88}, 0.06, 0.3, Wave::Sine, 0.5, 6);
-         return s.Build(n);
        }},
-      {"WindowPop",
-       [](const std::string& n) {
-         Synth s(0.14);
+      {"WindowPop", 0.14, kEffectRate, 0.45,
+       [](Synth& s) {
          s.Tone(0, 0.14, 480, 950, Wave::Sine, 0.8, 0.004, 14);
-         return s.Build(n, 0.45);
        }},
-      {"WindowClose",
-       [](const std::string& n) {
-         Synth s(0.14);
+      {"WindowClose", 0.14, kEffectRate, 0.45,
+       [](Synth& s) {
          s.Tone(0, 0.14, 950, 460, Wave::Sine, 0.8, 0.004, 14);
-         return s.Build(n, 0.45);
        }},
-      {"BackgroundMusic", [](const std::string&) { return BackgroundMusic(); }},
+      {"BackgroundMusic", 4 * kBar, kMusicRate, 0.4, BackgroundMusic},
   };
   return recipes;
 }
 
-// Clips are made on first request and kept for the process: they never change.
+// Clips are made on first request and kept for the process: they never change. Their samples are
+// rendered on first use, at the rate asked for.
 struct Catalogue {
   std::mutex mutex;
   std::unordered_map<std::string, AudioClipPtr> built;
@@ -377,15 +330,23 @@ AudioClipPtr FindAudioClip(std::string_view name) {
   std::lock_guard<std::mutex> lock(c.mutex);
   const std::string key(name);
   if (auto it = c.built.find(key); it != c.built.end()) return it->second;
-  for (const auto& [recipeName, recipe] : Recipes())
-    if (recipeName == key) return c.built.emplace(key, recipe(key)).first->second;
+  for (const Recipe& r : Recipes())
+    if (r.name == key) {
+      auto render = [&r](int rate) {
+        Synth s(r.seconds, rate);
+        r.play(s);
+        return s.Samples(r.peak);
+      };
+      auto clip = std::make_shared<const AudioClip>(key, Synth::Length(r.seconds, r.rate), r.rate, render);
+      return c.built.emplace(key, std::move(clip)).first->second;
+    }
   return nullptr;
 }
 
 const std::vector<std::string>& AudioClipNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
-    for (const auto& entry : Recipes()) out.push_back(entry.first);
+    for (const Recipe& r : Recipes()) out.push_back(r.name);
     return out;
   }();
   return names;

@@ -6,7 +6,11 @@
 //   Update     once per frame while active and enabled
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when it or its object is destroyed (after it was awakened)
+// The engine visits only components whose class overrides Update, while they are enabled and
+// active: the base Update, once reached, takes the component (and later ones of its class) off
+// the frame's list for good, so an override must not call Component::Update.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -41,7 +45,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -55,6 +59,10 @@ class Component : public Object {
   void RunDestroy();
 
   GameObject* owner_ = nullptr;
+  uint64_t updateSerial_ = 0;  // place in the engine's update order; 0 while unregistered
+  uint32_t updateSlot_ = UINT32_MAX;  // where it was last put in the update list
+  uint32_t startSlot_ = 0;            // its place in the engine's start queue
+  uint32_t startQueue_ = 0;           // and which queue that is
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
@@ -62,7 +70,8 @@ class Component : public Object {
   bool destroyed_ = false;
   bool startQueued_ = false;
   bool awakeQueued_ = false;  // created inside a build scope; Awake runs when the scope closes
-  int registryIndex_ = -1;
+  bool inUpdateList_ = false;
+  bool updates_ = true;  // false once the base Update was reached: the class does not override it
   std::unique_ptr<CancellationTokenSource> destroySource_;
 };
 

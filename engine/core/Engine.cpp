@@ -75,22 +75,72 @@ Engine& Engine::Get() {
 Engine* Engine::TryGet() { return g_engine; }
 
 void Engine::Register(Component* c) {
-  c->registryIndex_ = static_cast<int>(components_.size());
-  components_.push_back(c);
+  c->updateSerial_ = nextSerial_++;
+  if (!noUpdate_.empty() && noUpdate_.count(std::type_index(typeid(*c)))) c->updates_ = false;
 }
 
 void Engine::Unregister(Component* c) {
-  if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(components_.size()) &&
-      components_[static_cast<size_t>(c->registryIndex_)] == c)
-    components_[static_cast<size_t>(c->registryIndex_)] = nullptr;
-  c->registryIndex_ = -1;
-  if (c->startQueued_) {
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
-    c->startQueued_ = false;
-  }
+  RemoveFromUpdates(c);
+  c->updateSerial_ = 0;
+  // Still waiting for its Start: leave a hole in its place. One in the queue RunStarts is working
+  // through is skipped there by its flag (it stays in memory until the frame ends).
+  if (c->startQueued_ && c->startQueue_ == startQueue_ && c->startSlot_ < pendingStart_.size() &&
+      pendingStart_[c->startSlot_] == c)
+    pendingStart_[c->startSlot_] = nullptr;
+  c->startQueued_ = false;
 }
 
-void Engine::QueueStart(Component* c) { pendingStart_.push_back(c); }
+size_t Engine::UpdatePlaceOf(uint64_t serial) const {
+  return static_cast<size_t>(std::lower_bound(updateSerials_.begin(), updateSerials_.end(), serial) -
+                             updateSerials_.begin());
+}
+
+// A component remembers where it was put; that place may have moved since (an entry added before
+// it, a sweep), so it is checked before use and looked up by serial otherwise.
+void Engine::AddToUpdates(Component* c) {
+  if (c->inUpdateList_ || c->updateSerial_ == 0 || !c->updates_) return;
+  c->inUpdateList_ = true;
+  const uint64_t serial = c->updateSerial_;
+  size_t at = c->updateSlot_;
+  if (at >= updateSerials_.size() || updateSerials_[at] != serial) {
+    if (updateSerials_.empty() || updateSerials_.back() < serial) {
+      c->updateSlot_ = static_cast<uint32_t>(updates_.size());
+      updates_.push_back(c);
+      updateSerials_.push_back(serial);
+      return;
+    }
+    at = UpdatePlaceOf(serial);
+    c->updateSlot_ = static_cast<uint32_t>(at);
+    if (at == updateSerials_.size() || updateSerials_[at] != serial) {
+      updates_.insert(updates_.begin() + static_cast<ptrdiff_t>(at), c);
+      updateSerials_.insert(updateSerials_.begin() + static_cast<ptrdiff_t>(at), serial);
+      // Enabled during the update pass behind the entry being run: keep the cursor on that entry.
+      if (updateCursor_ != static_cast<size_t>(-1) && at <= updateCursor_) ++updateCursor_;
+      return;
+    }
+  }
+  updates_[at] = c;  // back into the hole it left
+  --updateHoles_;
+}
+
+void Engine::RemoveFromUpdates(Component* c) {
+  if (!c->inUpdateList_) return;
+  c->inUpdateList_ = false;
+  size_t at = c->updateSlot_;
+  if (at >= updates_.size() || updates_[at] != c) {
+    at = UpdatePlaceOf(c->updateSerial_);
+    if (at == updates_.size() || updates_[at] != c) return;
+    c->updateSlot_ = static_cast<uint32_t>(at);
+  }
+  updates_[at] = nullptr;
+  ++updateHoles_;
+}
+
+void Engine::QueueStart(Component* c) {
+  c->startQueue_ = startQueue_;
+  c->startSlot_ = static_cast<uint32_t>(pendingStart_.size());
+  pendingStart_.push_back(c);
+}
 
 void Engine::Bury(std::unique_ptr<GameObject> go) { deadObjects_.push_back(std::move(go)); }
 void Engine::Bury(std::unique_ptr<Component> c) { deadComponents_.push_back(std::move(c)); }
@@ -100,8 +150,9 @@ void Engine::RunStarts() {
   // loop are still in memory until the frame ends and are skipped by their flag.
   std::vector<Component*> queue;
   queue.swap(pendingStart_);
+  ++startQueue_;
   for (Component* c : queue) {
-    if (c->destroyed_) continue;
+    if (!c || c->destroyed_) continue;
     c->startQueued_ = false;
     if (c->started_) continue;
     if (c->enabledState_)
@@ -109,11 +160,18 @@ void Engine::RunStarts() {
   }
 }
 
+void Engine::Updateless(Component* c) {
+  c->updates_ = false;
+  noUpdate_.insert(std::type_index(typeid(*c)));
+  RemoveFromUpdates(c);
+}
+
 void Engine::RunUpdates() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || !c->enabledState_) continue;
+  // Entries added during the pass behind the cursor are visited in this pass, as they would be in
+  // registration order; those added before it wait for the next frame.
+  for (updateCursor_ = 0; updateCursor_ < updates_.size(); ++updateCursor_) {
+    Component* c = updates_[updateCursor_];
+    if (!c || !c->started_) continue;
     try {
       c->Update();
     } catch (const OperationCanceledException&) {
@@ -121,6 +179,7 @@ void Engine::RunUpdates() {
       log::Error("Update of {} failed: {}", typeid(*c).name(), e.what());
     }
   }
+  updateCursor_ = static_cast<size_t>(-1);
 }
 
 void Engine::FreeGraveyard() {
@@ -133,16 +192,18 @@ void Engine::FreeGraveyard() {
     objs.clear();
     comps.clear();
   }
-  // Compact the update registry once a good share of it is empty.
-  const size_t nulls = static_cast<size_t>(std::count(components_.begin(), components_.end(), nullptr));
-  if (nulls > 64 && nulls * 4 > components_.size()) {
+  // Sweep the update list once a good share of it is holes.
+  if (updateHoles_ > 64 && updateHoles_ * 4 > updates_.size()) {
     size_t k = 0;
-    for (Component* c : components_)
-      if (c) {
-        c->registryIndex_ = static_cast<int>(k);
-        components_[k++] = c;
+    for (size_t i = 0; i < updates_.size(); ++i)
+      if (Component* c = updates_[i]) {
+        c->updateSlot_ = static_cast<uint32_t>(k);
+        updates_[k] = c;
+        updateSerials_[k++] = updateSerials_[i];
       }
-    components_.resize(k);
+    updates_.resize(k);
+    updateSerials_.resize(k);
+    updateHoles_ = 0;
   }
 }
 

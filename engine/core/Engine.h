@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -106,6 +107,10 @@ class Engine {
   // Runs frames until `seconds` of game time have passed.
   void RunSeconds(double seconds);
 
+  // Components visited by Update each frame: enabled, active, and overriding Update (as far as
+  // known; one that does not leaves the list after its first call).
+  size_t updatingComponents() const { return updates_.size() - updateHoles_; }
+
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
   bool inFrame() const { return inFrame_; }
@@ -116,6 +121,11 @@ class Engine {
   friend class BuildScope;
   void Register(Component* c);
   void Unregister(Component* c);
+  void AddToUpdates(Component* c);
+  void RemoveFromUpdates(Component* c);
+  size_t UpdatePlaceOf(uint64_t serial) const;
+  // The base Update was reached: this class has nothing to do each frame.
+  void Updateless(Component* c);
   void QueueStart(Component* c);
   void Bury(std::unique_ptr<GameObject> go);
   void Bury(std::unique_ptr<Component> c);
@@ -135,8 +145,18 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
 
-  std::vector<Component*> components_;  // update registry; null where a component was removed
-  std::vector<Component*> pendingStart_;
+  // The components Update visits, in registration order: updateSerials_ ascending, each with its
+  // component in updates_. A removed one leaves a hole (null, its serial kept) that it takes back
+  // if enabled again; holes are swept at the frame's end.
+  std::vector<Component*> updates_;
+  std::vector<uint64_t> updateSerials_;
+  size_t updateHoles_ = 0;
+  size_t updateCursor_ = static_cast<size_t>(-1);  // the entry being updated, while RunUpdates runs
+  uint64_t nextSerial_ = 1;
+  // Classes seen not to override Update: their later instances never join the list.
+  std::unordered_set<std::type_index> noUpdate_;
+  std::vector<Component*> pendingStart_;  // null where a queued component went before its Start
+  uint32_t startQueue_ = 0;                // counts the queues RunStarts took
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<Component*> pendingAwake_;  // components created inside a BuildScope

@@ -42,6 +42,10 @@ void Component::SetEnabled(bool on) {
   RefreshEnabled();
 }
 
+void Component::Update() {
+  if (auto* e = Engine::TryGet()) e->Updateless(this);
+}
+
 bool Component::isActiveAndEnabled() const {
   return !destroyed_ && enabled_ && owner_ && owner_->activeInHierarchy();
 }
@@ -70,13 +74,16 @@ void Component::RefreshEnabled() {
   const bool want = !destroyed_ && awakened_ && enabled_ && owner_ && owner_->activeInHierarchy();
   if (want == enabledState_) return;
   enabledState_ = want;
+  Engine* e = Engine::TryGet();
   if (want) {
+    if (e) e->AddToUpdates(this);
     if (!started_ && !startQueued_) {
       startQueued_ = true;
-      if (auto* e = Engine::TryGet()) e->QueueStart(this);
+      if (e) e->QueueStart(this);
     }
     Guarded(this, "OnEnable", [&] { OnEnable(); });
   } else {
+    if (e) e->RemoveFromUpdates(this);
     Guarded(this, "OnDisable", [&] { OnDisable(); });
   }
 }
@@ -85,6 +92,7 @@ void Component::RunDestroy() {
   if (destroyed_) return;
   if (enabledState_) {
     enabledState_ = false;
+    if (auto* e = Engine::TryGet()) e->RemoveFromUpdates(this);
     Guarded(this, "OnDisable", [&] { OnDisable(); });
   }
   destroyed_ = true;

@@ -72,8 +72,13 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
 
   static Affine Trs(Vec3 t, float degrees, Vec3 s) {
-    const float rad = degrees * 3.14159265358979f / 180.f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    // Most objects are not rotated: skip the trigonometry (cos 0 and sin 0 are exact anyway).
+    float cs = 1, sn = 0;
+    if (degrees != 0) {
+      const float rad = degrees * 3.14159265358979f / 180.f;
+      cs = std::cos(rad);
+      sn = std::sin(rad);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
   }
   Affine operator*(const Affine& o) const {

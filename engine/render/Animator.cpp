@@ -17,6 +17,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
   controller_ = std::move(c);
   triggers_.clear();
   state_ = nullptr;
+  stateIndex_ = -1;
   if (controller_ && running_) Enter(controller_->defaultState(), 0);
 }
 
@@ -31,16 +32,22 @@ bool Animator::SetController(std::string_view name) {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (!controller_ || !controller_->HasTrigger(name) || IsTriggerSet(name)) return;
-  triggers_.emplace_back(name);
+  if (!controller_) return;
+  const int id = controller_->TriggerId(name);
+  if (id < 0 || std::find(triggers_.begin(), triggers_.end(), id) != triggers_.end()) return;
+  triggers_.push_back(id);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  triggers_.erase(std::remove(triggers_.begin(), triggers_.end(), name), triggers_.end());
+  if (!controller_ || triggers_.empty()) return;
+  const int id = controller_->TriggerId(name);
+  triggers_.erase(std::remove(triggers_.begin(), triggers_.end(), id), triggers_.end());
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-  return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
+  if (!controller_ || triggers_.empty()) return false;
+  const int id = controller_->TriggerId(name);
+  return std::find(triggers_.begin(), triggers_.end(), id) != triggers_.end();
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
@@ -64,6 +71,7 @@ void Animator::OnEnable() {
   running_ = true;
   triggers_.clear();
   state_ = nullptr;
+  stateIndex_ = -1;
   if (controller_) Enter(controller_->defaultState(), 0);
 }
 
@@ -94,6 +102,7 @@ void Animator::Fire(const std::string& event) {
 
 void Animator::Enter(const AnimatorController::State* s, float normalizedTime) {
   state_ = s;
+  stateIndex_ = controller_ ? controller_->StateIndex(s) : -1;
   if (!s) return;
   time_ = std::max(normalizedTime, 0.f) * Duration(s);
   Ref<Animator> self(this);
@@ -107,28 +116,26 @@ void Animator::Enter(const AnimatorController::State* s, float normalizedTime) {
 }
 
 bool Animator::TakeTransition() {
-  // Transitions from any state are looked at first, then those of the current state.
-  for (int pass = 0; pass < 2; ++pass)
-    for (const auto& t : controller_->transitions()) {
-      if (t.trigger.empty() || t.from.empty() != (pass == 0)) continue;
-      if (!t.from.empty() && t.from != state_->name) continue;
-      if (!IsTriggerSet(t.trigger)) continue;
-      const AnimatorController::State* to = controller_->FindState(t.to);
-      if (!to) continue;
-      ResetTrigger(t.trigger);
-      Enter(to, 0);
-      return true;
-    }
+  for (const AnimatorController::TriggerStep& t : controller_->StepsOf(stateIndex_).onTrigger) {
+    const auto set = std::find(triggers_.begin(), triggers_.end(), t.trigger);
+    if (set == triggers_.end()) continue;
+    triggers_.erase(set);
+    Enter(&controller_->StateAt(t.to), 0);
+    return true;
+  }
   return false;
 }
 
 void Animator::Step(float dt) {
   if (!running_ || !controller_ || !state_ || !gameObject()) return;
-  if (TakeTransition()) return;
+  if (!triggers_.empty() && TakeTransition()) return;
   const AnimatorController::State* s = state_;
+  const int onEnd = controller_->StepsOf(stateIndex_).onEnd;
   const float dur = Duration(s);
   const float before = time_ / dur;
   time_ += std::max(dt * speed, 0.f);
+  // Nothing to show, fire or leave by: only the clock moves.
+  if (!s->clip && s->events.empty() && (s->loop || onEnd < 0)) return;
   const float after = time_ / dur;
   Ref<Animator> self(this);
   // Events passed in this step; a looped state passes each of them once per loop.
@@ -144,13 +151,8 @@ void Animator::Step(float dt) {
       }
     }
   Apply(s->loop ? after - std::floor(after) : std::min(after, 1.f));
-  if (s->loop || after < 1) return;
-  for (const auto& t : controller_->transitions())
-    if (t.trigger.empty() && t.from == s->name)
-      if (const AnimatorController::State* to = controller_->FindState(t.to)) {
-        Enter(to, 0);
-        return;
-      }
+  if (s->loop || after < 1 || onEnd < 0) return;
+  Enter(&controller_->StateAt(onEnd), 0);
 }
 
 }  // namespace eng

@@ -4,6 +4,9 @@
 // ignored. Events of the playing state are sent to the components of the object that implement
 // IAnimationEventReceiver. Enabling the animator (again) starts the default state with no trigger
 // set; a disabled animator does nothing and leaves the object as it is.
+// A frame with no trigger set and nothing to show (a state without clip or events that loops or
+// has no end transition) costs next to nothing: transitions are looked up by state and trigger
+// number, never by name.
 
 #include <memory>
 #include <string>
@@ -57,8 +60,9 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> controller_;
   const AnimatorController::State* state_ = nullptr;
+  int stateIndex_ = -1;
   float time_ = 0;  // seconds in the current state
-  std::vector<std::string> triggers_;
+  std::vector<int> triggers_;  // numbers of the triggers set, in the controller's numbering
   bool running_ = false;  // between OnEnable and OnDisable
 };
 

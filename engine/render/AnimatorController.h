@@ -58,15 +58,45 @@ class AnimatorController {
   const State* FindState(std::string_view name) const;
   const State* defaultState() const;
   const std::vector<Transition>& transitions() const { return transitions_; }
-  bool HasTrigger(std::string_view trigger) const;
+  bool HasTrigger(std::string_view trigger) const { return TriggerId(trigger) >= 0; }
+
+  // The transitions by state, for the animator's frame: triggers are numbered 0 .. triggerCount()-1,
+  // and each state lists the transitions it may take on a trigger (those from any state first,
+  // each group in the order added) and the state its end leads to. Targets that name no state
+  // are left out. Rebuilt after the controller changes.
+  struct TriggerStep {
+    int trigger;
+    int to;  // state index
+  };
+  struct StateSteps {
+    std::vector<TriggerStep> onTrigger;
+    int onEnd = -1;  // state index, or -1
+  };
+  int TriggerId(std::string_view trigger) const;  // -1 when no transition names it
+  int triggerCount() const { return static_cast<int>(Index().triggers.size()); }
+  int StateIndex(const State* s) const { return s ? static_cast<int>(s - states_.data()) : -1; }
+  const State& StateAt(int index) const { return states_[static_cast<size_t>(index)]; }
+  const StateSteps& StepsOf(int stateIndex) const { return Index().steps[static_cast<size_t>(stateIndex)]; }
 
   static void Register(std::string name, std::shared_ptr<const AnimatorController> controller);
   static std::shared_ptr<const AnimatorController> Find(std::string_view name);
 
  private:
+  struct Compiled {
+    bool valid = false;
+    std::vector<std::string> triggers;
+    std::vector<StateSteps> steps;
+  };
+  const Compiled& Index() const {
+    if (!index_.valid) Compile();
+    return index_;
+  }
+  void Compile() const;
+
   std::vector<State> states_;
   std::vector<Transition> transitions_;
   std::string default_;
+  mutable Compiled index_;
 };
 
 }  // namespace eng

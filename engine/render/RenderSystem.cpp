@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -121,6 +123,31 @@ bool Shows(int layer, Vec2 screen, const std::vector<Clip>& clips) {
   return !clipped;
 }
 
+// Whether the machine may have a GPU: on desktop Linux, one shows as a DRI device node.
+bool HasGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  return std::filesystem::exists("/dev/dri", ec);
+#else
+  return true;
+#endif
+}
+
+// The name of the OpenGL rasteriser behind an OpenGL renderer when it is one that runs on the CPU;
+// empty otherwise.
+std::string CpuRasteriser(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return {};
+  const std::string s(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (s.find(cpu) != std::string::npos) return s;
+  return {};
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
@@ -149,14 +176,29 @@ void RenderSystem::OpenWindow() {
     log::Error("cannot open the window ({}); running without a window", SDL_GetError());
     return;
   }
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  w->renderer = SDL_CreateRenderer(w->window, -1, flags);
+  // An OpenGL that rasterises on the CPU (as under a virtual X server) takes far more memory and
+  // time than SDL's own software renderer, which then draws into the window directly. A renderer
+  // asked for by name is taken as asked.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && !HasGpuDevice()) {
+    log::Info("no graphics device; using the software renderer");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w->renderer = SDL_CreateRenderer(w->window, -1, flags);
+  }
+  if (const std::string gl = w->renderer && !chosen ? CpuRasteriser(w->renderer) : std::string(); !gl.empty()) {
+    log::Info("OpenGL draws on the CPU here ({}); using the software renderer", gl);
+    SDL_DestroyRenderer(w->renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->renderer = nullptr;
+  }
   if (!w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer) {
     log::Error("cannot create a renderer ({}); running without a window", SDL_GetError());
     return;
   }
-  w->painter = std::make_unique<Painter>(w->renderer);
+  w->painter = std::make_unique<Painter>(w->renderer, true);
   if (!options_.icon.empty())
     if (SpritePtr icon = Sprites::Find(options_.icon)) {
       const Bitmap& b = icon->picture().Pixels(0.5f);
@@ -192,9 +234,21 @@ void RenderSystem::UpdateScreenSize() {
 }
 
 void RenderSystem::HandleWindowEvent(const SDL_Event& e) {
-  if (e.type == SDL_WINDOWEVENT &&
-      (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
-    UpdateScreenSize();
+  if (e.type != SDL_WINDOWEVENT) return;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateScreenSize();
+      redraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      redraw_ = true;
+      break;
+    default: break;
+  }
 }
 
 Vec2 RenderSystem::WindowToScreen(float x, float y) const {
@@ -211,7 +265,7 @@ Vec2 RenderSystem::WindowToScreen(float x, float y) const {
   return {x * sx, static_cast<float>(s.height) - y * sy};
 }
 
-void RenderSystem::DrawScene(Painter& p) {
+bool RenderSystem::DrawScene(Painter& p, bool skipIfUnchanged) {
   const Screen& screen = Engine::Get().screen();
   p.BeginFrame(screen.width, screen.height);
   detail::LayoutCanvases();
@@ -257,14 +311,20 @@ void RenderSystem::DrawScene(Painter& p) {
     }
   }
   detail::DrawCanvases(p);
+  const bool drawn = p.EndFrame(skipIfUnchanged);
   lastDrawCalls_ = p.drawCalls();
-  p.EndFrame();
+  return drawn;
 }
 
 void RenderSystem::Render() {
   if (!window_) return;
-  DrawScene(*window_->painter);
-  SDL_RenderPresent(window_->renderer);
+  // A frame that shows what the window already shows is neither drawn nor presented.
+  const bool drawn = DrawScene(*window_->painter, !redraw_);
+  redraw_ = false;
+  if (drawn) {
+    SDL_RenderPresent(window_->renderer);
+    ++presentedFrames_;
+  }
 }
 
 void RenderSystem::EndFrame() {
@@ -289,6 +349,7 @@ Bitmap RenderSystem::Capture() {
   out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
   if (window_) {
     DrawScene(*window_->painter);
+    redraw_ = true;  // drawn, not presented: the next frame presents it
     if (SDL_RenderReadPixels(window_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0)
       log::Error("cannot read the window's pixels: {}", SDL_GetError());
     return out;

@@ -4,7 +4,9 @@
 // sorting layer, then sorting order, then creation order (a layer's clip areas cut what it draws,
 // ClipArea.h); the user-interface canvases follow on top. Two back ends:
 //   - a window (SDL2, 540 x 960 at start, resizable; resizing updates Engine::screen() and the
-//     canvases scale with it), used when the engine is not headless;
+//     canvases scale with it), used when the engine is not headless. It draws with the GPU, or
+//     with SDL's software renderer when there is none (an OpenGL that rasterises on the CPU is
+//     slower and far heavier); a frame that would show what the window shows is not redrawn;
 //   - headless: nothing is drawn per frame, but Capture and SaveScreenshot draw the current
 //     scene into an offscreen picture with the software renderer.
 // Creating it also creates the input and user-interface event systems, before itself, so that
@@ -46,7 +48,10 @@ class RenderSystem : public EngineSystem {
   Bitmap Capture();
   // Capture saved as a PNG file. False (and a logged error) when it cannot be written.
   bool SaveScreenshot(const std::string& path);
+  // Draw calls of the last frame drawn, and how many frames the window has presented: a frame
+  // that would show what the window shows already is skipped.
   int lastDrawCalls() const { return lastDrawCalls_; }
+  long presentedFrames() const { return presentedFrames_; }
 
   // Window events, fed by Input while it pumps the SDL queue.
   void HandleWindowEvent(const SDL_Event& e);
@@ -57,11 +62,14 @@ class RenderSystem : public EngineSystem {
   struct Window;
   void OpenWindow();
   void UpdateScreenSize();
-  void DrawScene(Painter& painter);
+  // Draws the scene; false when skipIfUnchanged let an unchanged frame go undrawn.
+  bool DrawScene(Painter& painter, bool skipIfUnchanged = false);
 
   RenderOptions options_;
   std::unique_ptr<Window> window_;
   int lastDrawCalls_ = 0;
+  long presentedFrames_ = 0;
+  bool redraw_ = true;  // the window needs its picture again (shown, uncovered, resized)
   uint64_t lastFrameCounter_ = 0;
 };
 

@@ -73,7 +73,10 @@ void LayoutCanvases() {
   }
 }
 
-std::vector<UiBatch> CollectUiBatches() {
+namespace {
+
+// The batches' canvases in drawing order, without their graphics.
+std::vector<UiBatch> BatchHeads() {
   std::vector<UiBatch> batches;
   for (Canvas* c : Registry<Canvas>::All()) {
     if (!c->isActiveAndEnabled()) continue;
@@ -82,10 +85,8 @@ std::vector<UiBatch> CollectUiBatches() {
     bool raycast = root;
     if (!root)
       if (auto* r = c->GetComponent<GraphicRaycaster>(); r && r->enabled()) raycast = true;
-    UiBatch b{c, SortingLayers::IndexOf(c->sortingLayerName), c->sortingOrder, c->serial(), raycast,
-              c->scaleFactor(), {}};
-    Collect(c->gameObject(), StateAbove(c->gameObject()), b, true);
-    batches.push_back(std::move(b));
+    batches.push_back({c, SortingLayers::IndexOf(c->sortingLayerName), c->sortingOrder, c->serial(), raycast,
+                       c->scaleFactor(), {}});
   }
   std::sort(batches.begin(), batches.end(), [](const UiBatch& a, const UiBatch& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -93,6 +94,48 @@ std::vector<UiBatch> CollectUiBatches() {
     return a.serial < b.serial;
   });
   return batches;
+}
+
+// Collect's walk backwards (what is drawn last is hit first), stopping at the first hit unless
+// every hit is wanted.
+bool HitTree(GameObject* go, GroupState s, bool batchRoot, Vec2 screen, std::vector<GameObject*>* all,
+             GameObject*& top) {
+  if (go->IsDestroyed() || !go->activeInHierarchy()) return false;
+  if (auto* c = go->GetComponent<Canvas>(); c && !batchRoot && (!c->enabled() || c->overrideSorting)) return false;
+  ApplyGroup(go, s);
+  const auto& children = go->children();
+  for (size_t i = children.size(); i-- > 0;)
+    if (HitTree(children[i].get(), s, false, screen, all, top) && !all) return true;
+  if (!s.blocks) return false;
+  const auto& comps = go->components();
+  for (size_t i = comps.size(); i-- > 0;) {
+    auto* g = dynamic_cast<Graphic*>(comps[i].get());
+    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget || !g->Raycast(screen)) continue;
+    if (!top) top = go;
+    if (!all) return true;
+    all->push_back(go);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<UiBatch> CollectUiBatches() {
+  std::vector<UiBatch> batches = BatchHeads();
+  for (UiBatch& b : batches) Collect(b.canvas->gameObject(), StateAbove(b.canvas->gameObject()), b, true);
+  return batches;
+}
+
+GameObject* RaycastUi(Vec2 screen, std::vector<GameObject*>* all) {
+  LayoutCanvases();
+  const std::vector<UiBatch> batches = BatchHeads();
+  GameObject* top = nullptr;
+  for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+    if (!b->raycast) continue;
+    GameObject* root = b->canvas->gameObject();
+    if (HitTree(root, StateAbove(root), true, screen, all, top) && !all) break;
+  }
+  return top;
 }
 
 void DrawCanvases(Painter& painter) {

@@ -44,21 +44,11 @@ EventSystem::EventSystem() { Engine::Get().System<Input>(); }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
   std::vector<GameObject*> hits;
-  detail::LayoutCanvases();
-  const auto batches = detail::CollectUiBatches();
-  for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
-    if (!b->raycast) continue;
-    for (auto e = b->entries.rbegin(); e != b->entries.rend(); ++e)
-      if (e->blocksRaycasts && e->graphic->raycastTarget && e->graphic->Raycast(screen))
-        hits.push_back(e->graphic->gameObject());
-  }
+  detail::RaycastUi(screen, &hits);
   return hits;
 }
 
-GameObject* EventSystem::RaycastTop(Vec2 screen) const {
-  auto hits = RaycastAll(screen);
-  return hits.empty() ? nullptr : hits.front();
-}
+GameObject* EventSystem::RaycastTop(Vec2 screen) const { return detail::RaycastUi(screen); }
 
 bool EventSystem::IsPointerOverUi() const {
   return enabled && RaycastTop(Engine::Get().System<Input>().mousePosition()) != nullptr;

@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace eng {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Painter;
 
@@ -38,6 +41,10 @@ void LayoutCanvases();
 // Batches in drawing order (the last one is on top).
 std::vector<UiBatch> CollectUiBatches();
 void DrawCanvases(Painter& painter);
+// Lays the canvases out, then finds the raycast targets under the screen point, topmost first,
+// without collecting the batches: the topmost is returned, and every hit is added to `all` when
+// given (the walk stops at the first hit otherwise).
+GameObject* RaycastUi(Vec2 screen, std::vector<GameObject*>* all = nullptr);
 
 }  // namespace detail
 }  // namespace eng

@@ -198,6 +198,39 @@ TEST(AudioDevice, MissingDeviceStaysSilentWithoutErrors) {
   }
 }
 
+// A clip's samples are made when it first plays on an open device, at the device's rate, and once:
+// a run without a device, or told to stay muted, makes none.
+TEST(AudioDevice, ClipsAreMadeOnFirstPlayOnAnOpenDeviceOnly) {
+  struct Case {
+    const char* driver;
+    bool stayMuted;
+    int renders;
+  };
+  for (const Case& c : {Case{"dummy", false, 1}, Case{"dummy", true, 0}, Case{"no_such_driver", false, 0}}) {
+    SCOPED_TRACE(std::string(c.driver) + (c.stayMuted ? " muted" : ""));
+    ScopedAudioDriver driver(c.driver);
+    Engine engine;
+    AudioSystem& audio = engine.System<AudioSystem>();
+    if (c.stayMuted) audio.StayMuted("test");
+    std::vector<int> rates;
+    auto clip = std::make_shared<const AudioClip>("Beep", 2205, 22050, [&rates](int rate) {
+      rates.push_back(rate);
+      return std::vector<int16_t>(static_cast<size_t>(rate / 10), 1000);
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 0.1f);  // known before any sample is made
+    auto* s = GameObject::Create("s")->AddComponent<AudioSource>();
+    s->SetClip(clip);
+    for (int i = 0; i < 2; ++i) {
+      s->Play();
+      engine.RunSeconds(0.2);
+    }
+    ASSERT_EQ(static_cast<int>(rates.size()), c.renders);
+    if (c.renders) {
+      EXPECT_EQ(rates[0], audio.deviceRate());
+    }
+  }
+}
+
 TEST(AudioDevice, DummyDriverOpensLikeADevice) {
   ScopedAudioDriver driver("dummy");
   Engine engine;

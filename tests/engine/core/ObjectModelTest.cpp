@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -205,6 +207,92 @@ TEST_F(ObjectModel, TemplatesInstantiateUnderAParent) {
   EXPECT_EQ(t->parent(), holder);
   EXPECT_NE(t->GetComponentInChildren<Other>(), nullptr);
   EXPECT_EQ(engine.templates().Instantiate("Missing"), nullptr);
+}
+
+// Records its label each Update, and may run an action there (on the first call only).
+struct Ticker : Component {
+  std::string label;
+  std::vector<std::string>* order = nullptr;
+  std::function<void()> action;
+  void Update() override {
+    order->push_back(label);
+    if (auto a = std::exchange(action, nullptr)) a();
+  }
+};
+
+// The frame visits enabled components whose class overrides Update, in the order they were made,
+// however they were switched off and on, also from inside the update pass.
+TEST_F(ObjectModel, TheUpdateListFollowsEnableDisableAndDestroy) {
+  std::vector<std::string> order;
+  std::vector<Ticker*> t;
+  for (const char* label : {"a", "b", "c", "d", "e"}) {
+    GameObject* go = GameObject::Create(label);
+    go->AddComponent<Other>();  // nothing to do each frame: leaves the list after one visit
+    t.push_back(go->AddComponent<Ticker>());
+    t.back()->label = label;
+    t.back()->order = &order;
+  }
+  auto frame = [&] {
+    order.clear();
+    engine.Frame();
+    std::string seen;
+    for (auto& l : order) seen += l;
+    return seen;
+  };
+  EXPECT_EQ(frame(), "abcde");
+  EXPECT_EQ(engine.updatingComponents(), 5u);
+
+  t[1]->SetEnabled(false);
+  t[3]->gameObject()->SetActive(false);
+  EXPECT_EQ(frame(), "ace");
+  EXPECT_EQ(engine.updatingComponents(), 3u);
+  t[1]->SetEnabled(true);
+  t[3]->gameObject()->SetActive(true);
+  EXPECT_EQ(frame(), "abcde");  // back in their places, not at the end
+
+  // Switched on inside the pass: one behind the running component runs in this frame, one before
+  // it in the next; one destroyed there is not visited again.
+  t[1]->SetEnabled(false);
+  t[3]->SetEnabled(false);
+  t[2]->action = [&] {
+    t[1]->SetEnabled(true);
+    t[3]->SetEnabled(true);
+    GameObject::Destroy(t[4]->gameObject());
+  };
+  EXPECT_EQ(frame(), "acd");
+  EXPECT_EQ(frame(), "abcd");
+  EXPECT_EQ(engine.updatingComponents(), 4u);
+  GameObject::Destroy(t[0]);
+  EXPECT_EQ(frame(), "bcd");
+  EXPECT_EQ(engine.updatingComponents(), 3u);
+}
+
+// Many switched off at once leave holes that are swept away; switched on again, they still run in
+// the order they were made.
+TEST_F(ObjectModel, TheUpdateListKeepsItsOrderThroughASweep) {
+  std::vector<std::string> order;
+  std::vector<Ticker*> t;
+  for (int i = 0; i < 200; ++i) {
+    t.push_back(GameObject::Create("t")->AddComponent<Ticker>());
+    t.back()->label = std::to_string(i);
+    t.back()->order = &order;
+  }
+  engine.Frame();
+  for (int i = 0; i < 200; ++i)
+    if (i % 4 != 0) t[static_cast<size_t>(i)]->gameObject()->SetActive(false);
+  engine.Frame();
+  EXPECT_EQ(engine.updatingComponents(), 50u);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 199; i >= 0; --i) t[static_cast<size_t>(i)]->gameObject()->SetActive(true);
+    order.clear();
+    engine.Frame();
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], std::to_string(i));
+    for (int i = 0; i < 200; i += 2) t[static_cast<size_t>(i)]->SetEnabled(false);
+    engine.Frame();
+    EXPECT_EQ(engine.updatingComponents(), 100u);
+    for (int i = 0; i < 200; i += 2) t[static_cast<size_t>(i)]->SetEnabled(true);
+  }
 }
 
 TEST_F(ObjectModel, ExceptionInUpdateIsLoggedAndTheLoopGoesOn) {

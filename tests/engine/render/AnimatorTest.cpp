@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -120,6 +122,62 @@ TEST_F(AnimatorTest, AnEventMayDestroyTheObject) {
   animator->SetTrigger("loading");
   engine.RunSeconds(1);
   EXPECT_FALSE(ref);
+}
+
+// Which transition a frame takes. Any-state transitions go before those of the current state, and
+// among those, the first added; a trigger that no transition of the state can take stays set.
+TEST(AnimatorTransitions, TheFrameTakesTheTransitionThatIsDue) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Idle", 1, {}, true)
+      .AddState("Press", 0.1f, clips::ScaleTo(1, 0.9f))
+      .AddState("Glow", 0.5f, {}, true)
+      .AddState("Gone", 0.2f)
+      .AddTransition("Idle", "press", "Press")
+      .AddTransition("Idle", "press", "Glow")  // the first one added wins
+      .AddTransition("Idle", "jump", "Press")
+      .AddAnyStateTransition("jump", "Glow")  // added later, looked at first
+      .AddAnyStateTransition("kill", "Gone")
+      .AddTransition("Press", "release", "Idle")
+      .AddTransition("Idle", "lost", "Nowhere")  // no such state: never taken
+      .AddExitTransition("Press", "Idle");
+  struct Case {
+    const char* name;
+    const char* from;
+    std::vector<const char*> triggers;
+    double seconds;
+    const char* state;
+    std::vector<const char*> stillSet;
+  };
+  const Case cases[] = {
+      {"none due", "Idle", {}, 0.5, "Idle", {}},
+      {"trigger set", "Idle", {"press"}, 0, "Press", {}},
+      {"exit time", "Idle", {"press"}, 0.15, "Idle", {}},
+      {"no exit from a state that loops", "Glow", {}, 2, "Glow", {}},
+      {"no exit from a state that has none", "Gone", {}, 1, "Gone", {}},
+      {"any state before the state's own", "Idle", {"jump"}, 0, "Glow", {}},
+      {"any state from any state", "Press", {"kill"}, 0, "Gone", {}},
+      {"two set, one taken a frame", "Idle", {"release", "press"}, 0, "Press", {"release"}},
+      {"a trigger the state cannot take waits", "Glow", {"release"}, 0.5, "Glow", {"release"}},
+      {"a missing target is never taken", "Idle", {"lost"}, 0.5, "Idle", {"lost"}},
+      {"an unknown trigger is not set", "Idle", {"nope"}, 0, "Idle", {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Engine engine;
+    GameObject* go = GameObject::Create("piece");
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(c);
+    a->Play(k.from);
+    for (const char* t : k.triggers) a->SetTrigger(t);
+    engine.Frame();
+    engine.RunSeconds(k.seconds);
+    EXPECT_EQ(a->currentStateName(), k.state);
+    for (const char* t : {"press", "jump", "kill", "release", "lost", "nope"}) {
+      const bool wanted = std::find_if(k.stillSet.begin(), k.stillSet.end(),
+                                       [t](const char* s) { return std::string_view(s) == t; }) != k.stillSet.end();
+      EXPECT_EQ(a->IsTriggerSet(t), wanted) << t;
+    }
+  }
 }
 
 }  // namespace

@@ -220,13 +220,23 @@ TEST_F(RenderingTest, WorldTextSortsWithTheSprites) {
   EXPECT_EQ(count(), 0);
 }
 
-TEST(WindowBackEnd, OpensAWindowDrawsAndFollowsResizes) {
-  EngineOptions options;
-  options.headless = false;
-  options.clock = std::make_shared<ManualClock>();
-  Engine engine(options);
+// An engine with a window (the dummy video driver gives one without a screen).
+class WindowBackEnd : public ::testing::Test {
+ protected:
+  static EngineOptions Windowed() {
+    EngineOptions options;
+    options.headless = false;
+    options.clock = std::make_shared<ManualClock>();
+    return options;
+  }
+  void SetUp() override {
+    if (!render.hasWindow()) GTEST_SKIP() << "no video driver here";
+  }
+  Engine engine{Windowed()};
   RenderSystem& render = engine.System<RenderSystem>();
-  if (!render.hasWindow()) GTEST_SKIP() << "no video driver here";
+};
+
+TEST_F(WindowBackEnd, OpensAWindowDrawsAndFollowsResizes) {
   EXPECT_EQ(engine.screen().width, 540);
   EXPECT_EQ(engine.screen().height, 960);
   GameObject::Create("Camera")->AddComponent<Camera>()->backgroundColor = kBlue;
@@ -239,6 +249,38 @@ TEST(WindowBackEnd, OpensAWindowDrawsAndFollowsResizes) {
   EXPECT_EQ(engine.screen().width, 720);
   EXPECT_EQ(engine.screen().height, 1280);
   EXPECT_EQ(render.Capture().height, 1280);
+}
+
+// The window's quads of shared pictures draw in a call or two, and a frame that changes nothing
+// is neither drawn nor presented; a change is, at once.
+TEST_F(WindowBackEnd, BatchesQuadsAndPresentsOnlyFramesThatChange) {
+  auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->transform()->SetPosition({0, 0, -10});
+  const SpritePtr dot = Sprite::Create(std::make_shared<Picture>("Test/Dot", 40, 40, [](Raster& r) {
+    r.Fill(Shape::Circle({20, 20}, 18), Paint::Solid(Color::White()));
+  }));
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* go = GameObject::Create("Sprite");
+    go->transform()->SetLocalPosition({static_cast<float>(i % 8) - 4, static_cast<float>(i / 8) - 2, 0});
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->SetSprite(i % 2 ? dot : test::WhiteSquare());  // the pictures take turns
+    r->SetColor(i % 3 ? kRed : kBlue);
+    sprites.push_back(r);
+  }
+  engine.Frame();
+  EXPECT_LE(render.lastDrawCalls(), 2);
+  const long presented = render.presentedFrames();
+  engine.RunFrames(5);
+  EXPECT_EQ(render.presentedFrames(), presented);
+  sprites[7]->SetColor(kBlue);
+  engine.Frame();
+  EXPECT_EQ(render.presentedFrames(), presented + 1);
+  sprites[7]->transform()->SetLocalPosition({0, 0, 0});
+  engine.Frame();
+  EXPECT_EQ(render.presentedFrames(), presented + 2);
+  engine.Frame();
+  EXPECT_EQ(render.presentedFrames(), presented + 2);
 }
 
 }  // namespace

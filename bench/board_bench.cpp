@@ -80,18 +80,10 @@ void BM_HeadlessTurns9x9(benchmark::State& state) {
       state.ResumeTiming();
     }
     const GameBoard::Swap s = board->possibleSwaps.front();
-    Tile* ta = s.tileA->GetComponent<Tile>();
-    Tile* tb = s.tileB->GetComponent<Tile>();
-    board->SetTile(s.tileB, ta->x, ta->y);
-    board->SetTile(s.tileA, tb->x, tb->y);
-    std::swap(ta->x, tb->x);
-    std::swap(ta->y, tb->y);
-    board->lastSelectedTile = s.tileA;
-    board->lastSelectedTileX = ta->x;
-    board->lastSelectedTileY = ta->y;
+    board->PlayerSwap(s.tileA, s.tileB, GameBoard::SwapKind::Listed);
     board->HandleMatches(true).Forget();
     const long start = b.engine.time().frameCount();
-    b.engine.RunUntil([board] { return !board->isGravityInProgress && !board->inputLocked; }, 10000);
+    b.engine.RunUntil([board] { return !board->flags.isGravityInProgress && !board->flags.inputLocked; }, 10000);
     frames += b.engine.time().frameCount() - start;
   }
   state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -76,7 +76,7 @@ void BM_LevelFrameDuringCascade(benchmark::State& state) {
   l.Load();
   GameBoard* board = l.board;
   for (auto _ : state) {
-    if (!board->isGravityInProgress) {
+    if (!board->flags.isGravityInProgress) {
       state.PauseTiming();
       for (int y = 6; y < 9; ++y)
         for (int x = 0; x < 9; ++x) board->ExplodeTile(board->GetTile(x, y), false);

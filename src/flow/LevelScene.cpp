@@ -11,6 +11,8 @@
 #include "board/hud/HudBuilder.h"
 #include "board/model/Level.h"
 #include "board/look/TilePool.h"
+#include "board/view/BoardPresenter.h"
+#include "mechanics/GameMechanics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -71,6 +73,8 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   TilePool* tiles = BuildTilePool(boardObject);
   FxPool* fx = BuildFxPool(boardObject);
   auto* board = boardObject->AddComponent<GameBoard>();
+  board->SetMechanics(CreateBoardMechanics());
+  board->SetPresenter(std::make_unique<BoardPresenter>(*board));
   eng::GameObject* center = eng::GameObject::Create("BoardCenter", root);
   // Room for the top bar above the board and the booster bar below it.
   center->transform()->SetPosition({0, -0.4f, 0});

@@ -65,8 +65,8 @@ std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatch
     eng::GameObject* t = GetTile(x, y);
     eng::GameObject* r = GetTile(x2, y2);
     if (!r) return;
-    SetTile(r, x, y);
-    SetTile(t, x2, y2);
+    const int here = x + y * w, there = x2 + y2 * w;
+    cells.TrialExchange(here, there);
     const bool a = HasMatch(x, y, m1);
     const bool b = HasMatch(x2, y2, m2);
     if (a || b) {
@@ -79,8 +79,7 @@ std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatch
           tempMatches.push_back(m2);
       }
     }
-    SetTile(t, x, y);
-    SetTile(r, x2, y2);
+    cells.TrialExchange(here, there);
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

@@ -23,6 +23,7 @@
 #include "game/LumoraAnalytics.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
+#include "tutorials/TutorialManager.h"
 
 #include <filesystem>
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
 
   if (options.autoplay) engine.AddSystem<AutoPlayer>();
 
+  RegisterTutorialTemplates();
   RegisterLevelScene();
   engine.scenes().LoadScene("LevelScene");
 

@@ -26,7 +26,6 @@
 #include "framework/StateManager.h"
 #include "framework/UiBuilder.h"
 #include "game/StoredKeys.h"
-#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -114,7 +113,9 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   scene->ingameBoosterText = overlayText;
 
   root->AddComponent<GameplaySuggestions>()->gameBoard = board;
-  root->AddComponent<TutorialManager>();
+  // The tutorials sit above this layer: their manager comes as a template, when the game has one.
+  if (eng::Engine::Get().templates().Has("TutorialManager"))
+    eng::Engine::Get().templates().Instantiate("TutorialManager", root);
   return root;
 }
 

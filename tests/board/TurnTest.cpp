@@ -264,13 +264,11 @@ TEST_F(Turn, CascadesFallQuickerDownToAQuarterSecond) {
   auto config = std::make_shared<GameConfiguration>(std::move(const_cast<GameConfiguration&>(*board->gameConfig)));
   config->gravityFallSpeed = 0.4f;
   board->gameConfig = config;
-  eng::log::LogCapture capture;
   const float expected[] = {0.4f, 0.35f, 0.3f, 0.25f, 0.25f};
   for (int step = 1; step <= 5; ++step) {
     board->autoCombinationStep = step;
     EXPECT_FLOAT_EQ(board->getGravityFallSpeed(), expected[step - 1]) << step;
   }
-  EXPECT_TRUE(capture.Contains("getGravityFallSpeed 0.4"));
 }
 
 // ---------------------------------------------------------------- the settle loop

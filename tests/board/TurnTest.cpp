@@ -6,6 +6,7 @@
 
 #include "BoardFixture.h"
 #include "board/turn/BombGem.h"
+#include "board/view/FastBoardPresenter.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -140,6 +141,76 @@ INSTANTIATE_TEST_SUITE_P(
         MadeCase{"L", {"RBYO", "RPGB", "GRRY", "RBOP"}, 0, 3, 0, 2, "w"}),
     [](const auto& info) {
       std::string n = info.param.name;
+      for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+// ---------------------------------------------------------------- the one swap
+
+struct SwapCase {
+  const char* name;
+  std::vector<std::string> rows;
+  const char* element;  // a floor element under one of the pieces, or null
+  bool underSecond;     // under the piece dragged onto, else under the selected one
+  int x1, y1, x2, y2;   // the selected piece, and the one it is dragged onto
+  GameBoard::SwapResult result;
+  bool moveCounted;
+  bool boardChanged;  // once settled
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+// Each case with the default presenter and with the fast one, which settles within the swap.
+class SwapTable : public Turn, public ::testing::WithParamInterface<std::tuple<SwapCase, bool>> {};
+
+TEST_P(SwapTable, TheSwapDecidesAsTheInputDoes) {
+  const SwapCase& c = std::get<0>(GetParam());
+  if (std::get<1>(GetParam())) board->SetPresenter(std::make_unique<FastBoardPresenter>(*board));
+  std::string json = AsciiLevel(c.rows, "\"Blue\",\"Green\",\"Red\",\"Yellow\",\"Orange\",\"Purple\"");
+  if (c.element) {
+    const int w = static_cast<int>(c.rows[0].size());
+    const int cell = c.underSecond ? c.x2 + c.y2 * w : c.x1 + c.y1 * w;
+    size_t pos = json.find("\"tiles\":[") + 9;
+    for (int i = 0; i < cell; ++i) pos = json.find('}', pos) + 2;
+    json.insert(pos + 1, std::string("\"elementType\":\"") + c.element + "\",");
+  }
+  Load(json);
+  const std::vector<std::string> before = Grid();
+  const int moves = board->currentLimit;
+  eng::GameObject* selected = board->GetTile(c.x1, c.y1);
+  EXPECT_EQ(board->TrySwap(selected, board->GetTile(c.x2, c.y2)), c.result);
+  EXPECT_EQ(board->currentLimit, moves - (c.moveCounted ? 1 : 0));
+  if (std::get<1>(GetParam())) {
+    // Nothing waits: the whole turn has happened inside the call.
+    EXPECT_FALSE(board->flags.isGravityInProgress || board->flags.currentlySwapping || board->flags.inputLocked);
+  }
+  ASSERT_TRUE(RunUntilStill());
+  EXPECT_EQ(Grid() != before, c.boardChanged);
+  if (!c.boardChanged) {
+    EXPECT_EQ(selected->transform()->position(), board->tilePositions[static_cast<size_t>(c.x1 + c.y1 * board->width())]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwapTable,
+    ::testing::Combine(::testing::Values(
+        SwapCase{"a listed swap", {"RRGR", "BOYP", "YPBO"}, nullptr, false, 3, 0, 2, 0, GameBoard::SwapResult::Accepted, true, true},
+        SwapCase{"a swap that makes no line", {"RBGR", "BOYP", "YPBO", "BBGB"}, nullptr, false, 1, 1, 2, 1,
+                 GameBoard::SwapResult::Refused, false, false},
+        // A selection the cover reached afterwards: listed, but blocked.
+        SwapCase{"a listed swap a covered cell blocks", {"RRGR", "BOYP", "YPBO"}, "Overlayer1", false, 3, 0, 2, 0,
+                 GameBoard::SwapResult::Refused, false, false},
+        SwapCase{"two striped candies", {"BGOY", "GhvB", "OYBG"}, nullptr, false, 1, 1, 2, 1, GameBoard::SwapResult::Combo, true,
+                 true},
+        SwapCase{"a colour bomb and a candy", {"BGOY", "G*RB", "OYBG"}, nullptr, false, 1, 1, 2, 1, GameBoard::SwapResult::Combo,
+                 true, true},
+        SwapCase{"a diagonal neighbour", {"RRGR", "BOYP", "YPBO"}, nullptr, false, 0, 0, 1, 1, GameBoard::SwapResult::Ignored,
+                 false, false},
+        SwapCase{"onto a piece locked in ice", {"RRGR", "BOYP", "YPBO"}, "Ice", true, 3, 0, 2, 0, GameBoard::SwapResult::Ignored,
+                 false, false}), ::testing::Bool()),
+    [](const auto& info) {
+      std::string n = std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? " fast" : "");
       for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;

@@ -14,6 +14,8 @@
 #include "board/hud/HudBuilder.h"
 #include "board/model/Level.h"
 #include "board/look/TilePool.h"
+#include "board/view/BoardPresenter.h"
+#include "mechanics/GameMechanics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
@@ -38,6 +40,8 @@ struct LevelInPlay {
     board->tilePool = BuildTilePool(boardObject);
     board->fxPool = BuildFxPool(boardObject);
     board->mainCamera = cam->AddComponent<eng::Camera>();
+    board->SetMechanics(CreateBoardMechanics());
+    board->SetPresenter(std::make_unique<BoardPresenter>(*board));
     scene = root->AddComponent<GameScene>();
     HudObjects hud = BuildGameUiCanvas(root);
     board->gameUi = hud.gameUi;

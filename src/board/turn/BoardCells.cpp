@@ -64,11 +64,6 @@ void BoardCells::Swap(int a, int b) {
   Follow(pieces_[static_cast<size_t>(b)], b);
 }
 
-void BoardCells::TrialExchange(int a, int b) {
-  if (!Contains(a) || !Contains(b)) return;
-  std::swap(pieces_[static_cast<size_t>(a)], pieces_[static_cast<size_t>(b)]);
-}
-
 void BoardCells::PutElement(int idx, eng::GameObject* element) {
   if (idx >= 0 && idx < static_cast<int>(elements_.size())) elements_[static_cast<size_t>(idx)] = element;
 }

@@ -40,9 +40,6 @@ class BoardCells {
   int Replace(const eng::GameObject* old, eng::GameObject* piece);
   // The pieces of two cells trade places; both pieces' x and y follow.
   void Swap(int a, int b);
-  // Exchanges the two cells' entries and leaves the pieces' own x and y alone: a trial for listing
-  // the possible moves, always undone by a second call.
-  void TrialExchange(int a, int b);
 
   // Floor element objects: one entry per cell, appended in cell order while the level is laid out.
   eng::GameObject* Element(int idx) const { return Contains(idx) && idx < static_cast<int>(elements_.size()) ? elements_[static_cast<size_t>(idx)] : nullptr; }

@@ -12,6 +12,7 @@
 #include "board/model/Level.h"
 #include "board/look/TilePool.h"
 #include "board/view/BoardPresenter.h"
+#include "board/view/FastBoardPresenter.h"
 #include "mechanics/GameMechanics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -58,7 +59,7 @@ GameScene* FindGameScene() { return eng::Engine::Get().scenes().FindObjectOfType
 
 // The board state's root: the board camera, the board with its pools, the heads-up display, the
 // popup canvas and the in-level scene that runs them.
-eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
+eng::GameObject* BuildCoreGameplay(eng::GameObject* parent, BoardPresentation presentation) {
   eng::GameObject* root = eng::GameObject::Create("CoreGameplay", parent);
   eng::GameObject* camObject = eng::GameObject::Create("BoardCamera", root);
   camObject->transform()->SetPosition({0, 0, -10});
@@ -73,7 +74,10 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   FxPool* fx = BuildFxPool(boardObject);
   auto* board = boardObject->AddComponent<GameBoard>();
   board->SetMechanics(CreateBoardMechanics());
-  board->SetPresenter(std::make_unique<BoardPresenter>(*board));
+  if (presentation == BoardPresentation::Instant)
+    board->SetPresenter(std::make_unique<FastBoardPresenter>(*board));
+  else
+    board->SetPresenter(std::make_unique<BoardPresenter>(*board));
   eng::GameObject* center = eng::GameObject::Create("BoardCenter", root);
   // Room for the top bar above the board and the booster bar below it.
   center->transform()->SetPosition({0, -0.4f, 0});
@@ -167,12 +171,13 @@ void BuildLevelScene(eng::Scene&) {
 
 }  // namespace
 
-void RegisterLevelScene() {
+void RegisterLevelScene(BoardPresentation presentation) {
   eng::Engine& e = eng::Engine::Get();
   RegisterFrameworkAnimations();
   RegisterHudTemplates();
   RegisterBoardPopups();
   RegisterLevelPopups();
-  e.templates().Register("CoreGameplay", BuildCoreGameplay);
+  e.templates().Register("CoreGameplay",
+                         [presentation](eng::GameObject* parent) { return BuildCoreGameplay(parent, presentation); });
   e.scenes().Register("LevelScene", BuildLevelScene);
 }

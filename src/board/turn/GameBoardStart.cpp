@@ -106,8 +106,7 @@ eng::Task<void> GameBoard::PlaceBonus(DailyBonusType bonusType) {
   eng::GameObject* piece = pool ? pool->GetObject() : nullptr;
   if (!piece) co_return;
   eng::Ref<eng::GameObject> ref(piece);
-  IBoardPresenter& show = presenter();
-  show.BonusAppears(piece);
+  presenter().BonusAppears(piece);
   if (Tile* t = piece->GetComponent<Tile>()) {
     t->x = oldTile->x;
     t->y = oldTile->y;

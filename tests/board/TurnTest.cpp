@@ -404,14 +404,18 @@ TEST_F(Turn, TurnHooksRunInListOrderOnlyWhenTheBoardIsStill) {
   EXPECT_EQ(scene->endChecks, 1);
 }
 
-TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
+// A clockwise belt under the first three cells of the top row (the first red, blue and green).
+std::string BeltLevel() {
   std::string json = AsciiLevel({"RBGY", "YRBG", "GYRB", "BBYB"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
-  // A clockwise belt under the first three cells of the top row (the first red, blue and green).
   for (const char* type : {"RedCandy", "BlueCandy", "GreenCandy"}) {
     const std::string from = std::string("\"type\":\"") + type + "\"}";
     json.replace(json.find(from), from.size(), std::string("\"type\":\"") + type + "\",\"elementType\":\"TransporterClockwise\"}");
   }
-  Load(json);
+  return json;
+}
+
+TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
+  Load(BeltLevel());
   ASSERT_EQ(static_cast<Transporter&>(*board->transporterController).Transporters.size(), 1u);
   eng::GameObject* first = board->GetTile(0, 0);
   board->ApplyGravityAsync(0).Forget();
@@ -425,12 +429,7 @@ TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
 }
 
 TEST_F(Turn, TheConveyorsClosingStepShrinksJumpsAndGrowsBackToFullSize) {
-  std::string json = AsciiLevel({"RBGY", "YRBG", "GYRB", "BBYB"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
-  for (const char* type : {"RedCandy", "BlueCandy", "GreenCandy"}) {
-    const std::string from = std::string("\"type\":\"") + type + "\"}";
-    json.replace(json.find(from), from.size(), std::string("\"type\":\"") + type + "\",\"elementType\":\"TransporterClockwise\"}");
-  }
-  Load(json);
+  Load(BeltLevel());
   // The loop's last cell (2, 0) does not touch its first (0, 0): that piece makes the closing step.
   eng::GameObject* last = board->GetTile(2, 0);
   eng::Transform* t = last->transform();

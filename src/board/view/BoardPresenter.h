@@ -12,18 +12,11 @@
 
 class GameBoard;
 
-class BoardPresenter final : public IBoardPresenter {
+class BoardPresenter final : public WithBoardHud<IBoardPresenter> {
  public:
-  explicit BoardPresenter(GameBoard& board) : board_(board), hud_(board) {}
+  explicit BoardPresenter(GameBoard& board) : WithBoardHud(board), board_(board) {}
 
   IBoardPace& pace() override { return pace_; }
-
-  void LevelLaidOut(const Level& level) override { hud_.LevelLaidOut(level); }
-  void ScoreChanged(int score) override { hud_.ScoreChanged(score); }
-  void GoalsChanged(const GameState& state) override { hud_.GoalsChanged(state); }
-  void MovesChanged(int moves) override { hud_.MovesChanged(moves); }
-  void BoostersChanged(BoosterType type, int held) override { hud_.BoostersChanged(type, held); }
-  void ShowSkipHint(bool shown) override { hud_.ShowSkipHint(shown); }
 
   void Sound(std::string_view name) override;
   void Effect(ObjectPool* pool, eng::Vec3 at) override;
@@ -52,7 +45,6 @@ class BoardPresenter final : public IBoardPresenter {
 
  private:
   GameBoard& board_;
-  BoardHudView hud_;
   TimedPace pace_;
   // Whether a fall of the current group has sounded on landing.
   std::shared_ptr<bool> fallSounded_ = std::make_shared<bool>(false);

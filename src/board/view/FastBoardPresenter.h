@@ -8,16 +8,9 @@
 
 class GameBoard;
 
-class FastBoardPresenter final : public SilentPresenter {
+class FastBoardPresenter final : public WithBoardHud<SilentPresenter> {
  public:
-  explicit FastBoardPresenter(GameBoard& board) : hud_(board) {}
-
-  void LevelLaidOut(const Level& level) override { hud_.LevelLaidOut(level); }
-  void ScoreChanged(int score) override { hud_.ScoreChanged(score); }
-  void GoalsChanged(const GameState& state) override { hud_.GoalsChanged(state); }
-  void MovesChanged(int moves) override { hud_.MovesChanged(moves); }
-  void BoostersChanged(BoosterType type, int held) override { hud_.BoostersChanged(type, held); }
-  void ShowSkipHint(bool shown) override { hud_.ShowSkipHint(shown); }
+  explicit FastBoardPresenter(GameBoard& board) : WithBoardHud(board) {}
 
   void Move(eng::GameObject* piece, eng::Vec3 to, float) override { Place(piece, to); }
   void Fall(eng::GameObject* piece, eng::Vec3 to, float) override { Place(piece, to); }
@@ -30,5 +23,4 @@ class FastBoardPresenter final : public SilentPresenter {
   static void Place(eng::GameObject* piece, eng::Vec3 at) {
     if (piece) piece->transform()->SetPosition(at);
   }
-  BoardHudView hud_;
 };

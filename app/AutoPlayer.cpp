@@ -98,7 +98,7 @@ void AutoPlayer::BeginFrame() {
     return;
   }
   const bool ready = scene->gameStarted && !scene->gameFinished && !scene->HasOpenPopup() && board &&
-                     !board->inputLocked && !board->currentlySwapping && !board->isGravityInProgress;
+                     !board->flags.inputLocked && !board->flags.currentlySwapping && !board->flags.isGravityInProgress;
   quietFrames_ = ready ? quietFrames_ + 1 : 0;
   // A short pause between moves, as a person makes.
   if (quietFrames_ >= 10) ChooseMove();

@@ -40,6 +40,7 @@
 #include "game/LumoraAnalytics.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
+#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
   }
   if (options.autoplay) engine.AddSystem<AutoPlayer>();
 
+  RegisterTutorialTemplates();
   RegisterLevelScene({levelCount, openLevel});
   eng::log::Info("the game opens {}", openLevel ? "level " + std::to_string(first) : std::string("the level map"));
   eng::log::ReleaseTerminal(true);

@@ -15,6 +15,8 @@
 #include "board/hud/HudBuilder.h"
 #include "board/model/Level.h"
 #include "board/look/TilePool.h"
+#include "board/view/BoardPresenter.h"
+#include "mechanics/GameMechanics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -40,6 +42,8 @@ struct LevelInPlay {
     board->tilePool = BuildTilePool(boardObject);
     board->fxPool = BuildFxPool(boardObject);
     board->mainCamera = cam->AddComponent<eng::Camera>();
+    board->SetMechanics(CreateBoardMechanics());
+    board->SetPresenter(std::make_unique<BoardPresenter>(*board));
     scene = root->AddComponent<GameScene>();
     HudObjects hud = BuildGameUiCanvas(root);
     board->gameUi = hud.gameUi;
@@ -78,7 +82,7 @@ void BM_LevelFrameDuringCascade(benchmark::State& state) {
   l.Load();
   GameBoard* board = l.board;
   for (auto _ : state) {
-    if (!board->isGravityInProgress) {
+    if (!board->flags.isGravityInProgress) {
       state.PauseTiming();
       for (int y = 6; y < 9; ++y)
         for (int x = 0; x < 9; ++x) board->ExplodeTile(board->GetTile(x, y), false);
@@ -102,7 +106,7 @@ void BM_LevelMoveByPointer(benchmark::State& state) {
     return eng::Vec2{p.x, p.y};
   };
   auto still = [board] {
-    return !board->isGravityInProgress && !board->inputLocked && !board->currentlySwapping;
+    return !board->flags.isGravityInProgress && !board->flags.inputLocked && !board->flags.currentlySwapping;
   };
   long frames = 0;
   for (auto _ : state) {

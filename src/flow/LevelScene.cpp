@@ -11,6 +11,9 @@
 #include "board/hud/HudBuilder.h"
 #include "board/model/Level.h"
 #include "board/look/TilePool.h"
+#include "board/view/BoardPresenter.h"
+#include "board/view/FastBoardPresenter.h"
+#include "mechanics/GameMechanics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -26,7 +29,6 @@
 #include "framework/StateManager.h"
 #include "framework/UiBuilder.h"
 #include "game/StoredKeys.h"
-#include "tutorials/TutorialManager.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ void ReturnToTheMap(const std::string& why) {
 
 // The board state's root: the board camera, the board with its pools, the heads-up display, the
 // popup canvas and the in-level scene that runs them.
-eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
+eng::GameObject* BuildCoreGameplay(eng::GameObject* parent, BoardPresentation presentation) {
   eng::GameObject* root = eng::GameObject::Create("CoreGameplay", parent);
   eng::GameObject* camObject = eng::GameObject::Create("BoardCamera", root);
   camObject->transform()->SetPosition({0, 0, -10});
@@ -103,6 +105,11 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   TilePool* tiles = BuildTilePool(boardObject);
   FxPool* fx = BuildFxPool(boardObject);
   auto* board = boardObject->AddComponent<GameBoard>();
+  board->SetMechanics(CreateBoardMechanics());
+  if (presentation == BoardPresentation::Instant)
+    board->SetPresenter(std::make_unique<FastBoardPresenter>(*board));
+  else
+    board->SetPresenter(std::make_unique<BoardPresenter>(*board));
   eng::GameObject* center = eng::GameObject::Create("BoardCenter", root);
   center->transform()->SetPosition({0, kBoardCenterHeight, 0});
 
@@ -146,7 +153,9 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent) {
   scene->ingameBoosterText = overlayText;
 
   root->AddComponent<GameplaySuggestions>()->gameBoard = board;
-  root->AddComponent<TutorialManager>();
+  // The tutorials sit above this layer: their manager comes as a template, when the game has one.
+  if (eng::Engine::Get().templates().Has("TutorialManager"))
+    eng::Engine::Get().templates().Instantiate("TutorialManager", root);
   return root;
 }
 
@@ -213,11 +222,13 @@ void LeaveRunningLevel() {
 
 void RegisterLevelScene(LevelSceneStartup startup) {
   g_startup = startup;
+  const BoardPresentation presentation = startup.presentation;
   eng::Engine& e = eng::Engine::Get();
   RegisterFrameworkAnimations();
   RegisterHudTemplates();
   RegisterBoardPopups();
   RegisterLevelPopups();
-  e.templates().Register("CoreGameplay", BuildCoreGameplay);
+  e.templates().Register("CoreGameplay",
+                         [presentation](eng::GameObject* parent) { return BuildCoreGameplay(parent, presentation); });
   e.scenes().Register("LevelScene", BuildLevelScene);
 }

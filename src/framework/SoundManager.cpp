@@ -40,6 +40,10 @@ void SoundManager::Start() {
   if (!bgMusic) bgMusic = BackgroundMusic::instance;
 }
 
+void SoundManager::Play(std::string_view soundName) {
+  if (SoundManager* sm = instance.get()) sm->PlaySound(soundName);
+}
+
 void SoundManager::PlaySound(std::string_view soundName, bool loop) {
   auto it = nameToSound.find(std::string(soundName));
   if (it == nameToSound.end() || !it->second) return;

@@ -29,6 +29,8 @@ class SoundManager : public eng::Component {
   // A pooled sound source: an object with an AudioSource and a SoundFx.
   static eng::GameObject* MakeSoundFxObject(eng::GameObject* parent);
 
+  // Plays the named clip through the game's sound manager; nothing without one.
+  static void Play(std::string_view soundName);
   // Plays the clip registered under the name; nothing when there is none.
   void PlaySound(std::string_view soundName, bool loop = false);
   void PlaySound(const eng::AudioClipPtr& clip, bool loop = false);

@@ -17,6 +17,7 @@
 #include "mechanics/ColorUnbreakableBoxGameMechanic.h"
 #include "mechanics/ColorfulDropGameMechanic.h"
 #include "mechanics/ConnectedObsGameMechanic.h"
+#include "mechanics/GemGenerator.h"
 #include "mechanics/HoneyGameMechanic.h"
 #include "mechanics/HoneycombGameMechanic.h"
 #include "mechanics/IceGameMechanic.h"
@@ -44,6 +45,7 @@
 #include "mechanics/SwitchableDropGameMechanic.h"
 #include "mechanics/SyrupGameMechanic.h"
 #include "mechanics/SyrupGeneratorGameMechanic.h"
+#include "mechanics/Transporter.h"
 #include "mechanics/WaterLilyGameMechanic.h"
 #include "mechanics/WatermelonGameMechanics.h"
 
@@ -95,4 +97,12 @@ GameMechanicList CreateGameMechanics() {
   list[41] = std::make_unique<OverlayerGameMechanic>();
   list[42] = std::make_unique<ChainGeneratorMechanic>();
   return list;
+}
+
+BoardMechanics CreateBoardMechanics() {
+  BoardMechanics m;
+  m.list = CreateGameMechanics();
+  m.conveyor = std::make_unique<Transporter>();
+  m.filler = std::make_unique<GemGenerator>();
+  return m;
 }

@@ -1,10 +1,15 @@
 #pragma once
 // Poisoned ice: it locks its piece, which an explosion leaves standing while the ice breaks; at
-// the end of a turn in which none broke it spreads to one neighbouring cell.
+// the end of a turn in which none broke it spreads to one neighbouring cell. Once no cell of the
+// level has poisoned ice left, the "destroy all poisoned ice" goal flag is raised.
 
 #include "mechanics/GameMechanicBase.h"
 
-class PoisonedIceGameMechanic final : public GameMechanicBase, public IElementGameMechanic, public ITurnEndUpdate {
+class PoisonedIceGameMechanic final : public GameMechanicBase,
+                                      public IElementGameMechanic,
+                                      public ITurnEndUpdate,
+                                      public IPieceHoldingElement,
+                                      public IDestroyAllGoalMechanic {
  public:
   using E = ElementType;
   PoisonedIceGameMechanic()
@@ -15,4 +20,11 @@ class PoisonedIceGameMechanic final : public GameMechanicBase, public IElementGa
   bool CanBeDestroyedByNeighbour() const override { return false; }
   bool IsBlockingOverlay() const override { return false; }
   eng::Task<void> TurnEndUpdate(GameBoard*) override { co_return; }
+  bool HoldsItsPiece() const override { return true; }
+  // After a destruction the flag alone; after a fall the display shows it too.
+  void UpdateAfterDestroy(GameBoard* gameBoard) override;
+  void UpdateAfterFall(GameBoard* gameBoard) override;
+
+ private:
+  static bool AnyLeft(const GameBoard& board);
 };

@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
-#include "board/turn/GameBoard.h"
+#include "board/look/TilePool.h"
 #include "board/model/Level.h"
+#include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Log.h"
-#include "engine/render/Animator.h"
-#include "engine/tasks/Waits.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/ObjectPool.h"
 #include "mechanics/TransporterSpriteHelper.h"
 
 namespace {
@@ -45,6 +44,24 @@ Transporter::Transporter(const Level& level) : width_(level.width) {
     for (int x = w - 1; x >= 0; --x)
       if (ElementAt(level, x, y) == ElementType::TransporterAnticlockwise)
         join(x, y, Dir::Anticlockwise, x + 1, y, x, y + 1);
+}
+
+eng::GameObject* Transporter::CreatePlatform(GameBoard* board, const LevelTile* cell, int idx) {
+  if (!board || !cell || !board->tilePool) return nullptr;
+  ObjectPool* pool = nullptr;
+  if (cell->elementType == ElementType::TransporterClockwise) pool = board->tilePool->transporterClockwise.get();
+  if (cell->elementType == ElementType::TransporterAnticlockwise) pool = board->tilePool->transporterAnticlockwise.get();
+  eng::GameObject* platform = pool ? pool->GetObject() : nullptr;
+  if (!platform) return nullptr;
+  platform->transform()->SetPosition(board->cells.Position(idx));
+  if (auto* sr = platform->GetComponent<eng::SpriteRenderer>()) sr->SetSortingOrder(-3);
+  return platform;
+}
+
+void Transporter::Build(GameBoard* board) {
+  if (!board || !board->level) return;
+  *this = Transporter(*board->level);
+  UpdateTransporterSprites(board);
 }
 
 std::vector<Transporter::TransporterTile> Transporter::Walk(const std::vector<TransporterTile>& loop) {
@@ -102,8 +119,8 @@ bool Transporter::isTransporterBlocker(const eng::GameObject* tile) {
 
 eng::Task<bool> Transporter::UpdateTransporter(GameBoard* board) {
   bool hasMoved = false;
-  std::vector<eng::Ref<eng::Animator>> paused;
   const int w = width_;
+  IBoardPresenter& show = board->presenter();
   for (const auto& loop : Transporters) {
     bool blocked = false;
     for (const auto& c : loop)
@@ -122,49 +139,21 @@ eng::Task<bool> Transporter::UpdateTransporter(GameBoard* board) {
     for (auto it = plan.rbegin(); it != plan.rend(); ++it) {
       const PathElement e = *it;
       eng::log::Info("Move {},{} to {},{}", e.X1, e.Y1, e.X2, e.Y2);
-      board->tiles[static_cast<size_t>(e.X2 + e.Y2 * w)] = e.Tile;
-      ::Tile* piece = e.Tile ? e.Tile->GetComponent<::Tile>() : nullptr;
-      if (!piece) continue;
-      eng::Ref<::Tile> ref(piece);
-      auto arrive = [ref, e] {
-        if (ref) {
-          ref->x = e.X2;
-          ref->y = e.Y2;
-        }
-      };
-      if (std::abs(e.X2 - e.X1) + std::abs(e.Y2 - e.Y1) == 1) {
-        eng::MoveTo(e.Tile->transform(), e.NewPosition, transportingTime).SetEase(eng::Ease::InQuad).OnComplete(arrive);
-      } else {
-        if (auto* animator = e.Tile->GetComponent<eng::Animator>()) {
-          animator->SetEnabled(false);
-          paused.emplace_back(animator);
-        }
-        // The closing step of a loop whose ends do not touch: the piece shrinks away, jumps to the
-        // first cell and grows back there to its full size.
-        eng::Ref<eng::GameObject> go(e.Tile);
-        const eng::Vec3 to = e.NewPosition;
-        eng::ScaleTo(e.Tile->transform(), eng::Vec3::Zero(), transportingTime)
-            .SetEase(eng::Ease::InQuad)
-            .OnComplete([go, to, arrive] {
-              if (!go) return;
-              go->transform()->SetPosition(to);
-              eng::ScaleTo(go->transform(), eng::Vec3::One(), transportingTime)
-                  .SetEase(eng::Ease::InQuad)
-                  .OnComplete([go, arrive] {
-                    if (go) go->transform()->SetLocalScale(eng::Vec3::One());
-                    arrive();
-                  });
-            });
-      }
+      // The cell and the piece's own x and y change at once; the ride shows the way there.
+      board->cells.Put(e.Tile, e.X2, e.Y2);
+      if (!e.Tile || !e.Tile->GetComponent<::Tile>()) continue;
+      if (std::abs(e.X2 - e.X1) + std::abs(e.Y2 - e.Y1) == 1)
+        show.Ride(e.Tile, e.NewPosition, transportingTime);
+      else
+        show.JumpAlong(e.Tile, e.NewPosition, transportingTime);
     }
   }
   if (hasMoved) {
-    co_await eng::WaitSeconds(3 * transportingTime);
-    for (auto& a : paused)
-      if (a) a->SetEnabled(true);
-    co_await eng::WaitSeconds(transportingTime);
+    co_await board->pace().Wait(3 * transportingTime);
+    board->presenter().RideEnded();
+    co_await board->pace().Wait(transportingTime);
     co_return true;
   }
-  co_await eng::EndOfFrame();
+  co_await board->pace().EndOfFrame();
   co_return false;
 }

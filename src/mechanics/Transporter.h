@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/api/GameMechanicList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/tasks/Task.h"
@@ -11,7 +12,7 @@
 class GameBoard;
 class Level;
 
-class Transporter {
+class Transporter final : public IConveyor {
  public:
   enum class TransporterDirection { Clockwise = 0, Anticlockwise = 1 };
   struct TransporterTile {
@@ -26,7 +27,14 @@ class Transporter {
   };
   static constexpr float transportingTime = 0.12f;
 
+  Transporter() = default;
   explicit Transporter(const Level& level);
+
+  // IConveyor: a belt cell's platform (from the tile pool's belt pools, under the pieces), the loops
+  // of the level on the board with their looks, and one step along them.
+  eng::GameObject* CreatePlatform(GameBoard* gameBoard, const LevelTile* levelTile, int idx) override;
+  void Build(GameBoard* gameBoard) override;
+  eng::Task<bool> Step(GameBoard* gameBoard) override { return UpdateTransporter(gameBoard); }
 
   std::vector<std::vector<TransporterTile>> Transporters;
 

@@ -7,9 +7,15 @@
 
 class TutorialManager : public eng::Component, public ITutorials {
  public:
+  // The template of the level scene's tutorial manager: an object carrying the component.
+  static constexpr const char* kTemplate = "TutorialManager";
+
   eng::Task<void> StartTutorials() override { co_return; }
 
  protected:
   void Awake() override { ITutorials::Register(this); }
   void OnDestroy() override { ITutorials::Unregister(this); }
 };
+
+// Registers kTemplate, which the level scene instantiates under its board state.
+void RegisterTutorialTemplates();

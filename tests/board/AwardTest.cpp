@@ -79,7 +79,7 @@ TEST_F(Award, MovesBecomeSpecialCandiesThatGoOffOneByOneBeforeTheWinPopup) {
   const GameConfiguration& config = *board->gameConfig;
   const double start = Now();
   eng::Task<void> bonus = board->AwardSpecialCandies();
-  EXPECT_TRUE(board->currentlyAwarding);
+  EXPECT_TRUE(board->flags.currentlyAwarding);
 
   // Waits and the announcement: nothing to skip yet.
   bool announced = false;
@@ -95,7 +95,7 @@ TEST_F(Award, MovesBecomeSpecialCandiesThatGoOffOneByOneBeforeTheWinPopup) {
           wrappedSeen.push_back(Specials());
         }
         if (conversions.empty()) {
-          EXPECT_FALSE(board->canSkipAwarding);
+          EXPECT_FALSE(board->flags.canSkipAwarding);
           EXPECT_FALSE(skipHint->activeSelf());
         }
         return limit == 0;
@@ -111,7 +111,7 @@ TEST_F(Award, MovesBecomeSpecialCandiesThatGoOffOneByOneBeforeTheWinPopup) {
     EXPECT_EQ(wrappedSeen[i], wrappedSeen[i - 1] + 1);
   }
   EXPECT_EQ(board->remainedMoves, 5);
-  EXPECT_TRUE(board->canSkipAwarding);
+  EXPECT_TRUE(board->flags.canSkipAwarding);
   EXPECT_TRUE(skipHint->activeSelf());
   EXPECT_EQ(Specials(), 5);
   for (eng::GameObject* go : board->tiles)
@@ -125,10 +125,10 @@ TEST_F(Award, MovesBecomeSpecialCandiesThatGoOffOneByOneBeforeTheWinPopup) {
   EXPECT_FALSE(bonus.IsFaulted());
   EXPECT_EQ(Specials(), 0);
   EXPECT_EQ(scene->winPopups, 1);
-  EXPECT_FALSE(board->currentlyAwarding);
-  EXPECT_FALSE(board->canSkipAwarding);
+  EXPECT_FALSE(board->flags.currentlyAwarding);
+  EXPECT_FALSE(board->flags.canSkipAwarding);
   EXPECT_FALSE(skipHint->activeSelf());
-  EXPECT_FALSE(board->isGravityInProgress);
+  EXPECT_FALSE(board->flags.isGravityInProgress);
   // The announcement closed itself.
   EXPECT_EQ(canvas->GetComponentInChildren<SpecialCandiesAwardPopup>(), nullptr);
   for (const std::string& row : Grid()) EXPECT_EQ(row.find('_'), std::string::npos) << row;
@@ -146,8 +146,8 @@ TEST_F(Award, SkippingPaysTheMovesAndSpecialsLeftAndOpensTheWinPopupOnce) {
   EXPECT_EQ(board->gameState.score, score + MovesScore() * (2 + 4));
   EXPECT_EQ(board->currentLimit, 0);
   EXPECT_EQ(scene->winPopups, 1);
-  EXPECT_FALSE(board->currentlyAwarding);
-  EXPECT_FALSE(board->canSkipAwarding);
+  EXPECT_FALSE(board->flags.currentlyAwarding);
+  EXPECT_FALSE(board->flags.canSkipAwarding);
   EXPECT_FALSE(skipHint->activeSelf());
   // A second tap pays nothing more.
   board->EndAwardingSpecialCandies();
@@ -163,17 +163,17 @@ TEST_F(Award, SkippingPaysTheMovesAndSpecialsLeftAndOpensTheWinPopupOnce) {
 TEST_F(Award, ASkipDuringASettlePassLeavesTheBoardStill) {
   Load(kBoard, "Wrapped", 3);
   eng::Task<void> bonus = board->AwardSpecialCandies();
-  ASSERT_TRUE(engine.RunUntil([&] { return board->currentLimit == 0 && board->isGravityInProgress; }, 900));
+  ASSERT_TRUE(engine.RunUntil([&] { return board->currentLimit == 0 && board->flags.isGravityInProgress; }, 900));
   board->EndAwardingSpecialCandies();
   engine.Frame();
-  EXPECT_FALSE(board->isGravityInProgress);
-  EXPECT_FALSE(board->inputLocked);
+  EXPECT_FALSE(board->flags.isGravityInProgress);
+  EXPECT_FALSE(board->flags.inputLocked);
   eng::Task<void> still = board->WaitForApplyingGravity();
   ASSERT_TRUE(engine.RunUntil([&] { return still.IsCompleted(); }, 5));
   engine.RunSeconds(2);
   EXPECT_TRUE(bonus.IsCanceled());
   EXPECT_EQ(scene->winPopups, 1);
-  EXPECT_FALSE(board->isGravityInProgress);
+  EXPECT_FALSE(board->flags.isGravityInProgress);
 }
 
 TEST_F(Award, ATapBeforeTheCandiesAreMadeDoesNotSkip) {
@@ -183,9 +183,9 @@ TEST_F(Award, ATapBeforeTheCandiesAreMadeDoesNotSkip) {
   // During the first wait, and during the announcement and the second wait.
   for (double at : {config.beforeSpecialCandiesDelay * 0.5, 1.0, 0.5}) {
     engine.RunSeconds(at);
-    ASSERT_FALSE(board->canSkipAwarding);
+    ASSERT_FALSE(board->flags.canSkipAwarding);
     board->EndAwardingSpecialCandies();
-    EXPECT_TRUE(board->currentlyAwarding);
+    EXPECT_TRUE(board->flags.currentlyAwarding);
     EXPECT_EQ(board->currentLimit, 2);
     EXPECT_EQ(scene->winPopups, 0);
   }
@@ -202,7 +202,7 @@ TEST_F(Award, MovesWithoutAPlainCandyLeftArePaidAndTheWinFollows) {
   EXPECT_FALSE(bonus.IsFaulted());
   EXPECT_EQ(board->currentLimit, 0);
   EXPECT_EQ(scene->winPopups, 1);
-  EXPECT_FALSE(board->currentlyAwarding);
+  EXPECT_FALSE(board->flags.currentlyAwarding);
   // Three moves paid as the skip pays them, and the striped candy's own blast.
   EXPECT_EQ(board->gameState.score, MovesScore() * 3 + board->gameConfig->GetTileScore(TileScoreType::SpecialCandy));
 }

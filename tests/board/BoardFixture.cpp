@@ -1,6 +1,8 @@
 #include "BoardFixture.h"
 
 #include "board/turn/BombGem.h"
+#include "board/view/BoardPresenter.h"
+#include "mechanics/GameMechanics.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 
@@ -54,6 +56,8 @@ BoardFixture::BoardFixture(eng::EngineOptions options) : engine(options) {
   camera = cam->AddComponent<eng::Camera>();
   ui = eng::GameObject::Create("GameUi")->AddComponent<GameUi>();
   board = root->AddComponent<GameBoard>();
+  board->SetMechanics(CreateBoardMechanics());
+  board->SetPresenter(std::make_unique<BoardPresenter>(*board));
   board->tilePool = tilePool;
   board->fxPool = fxPool;
   board->mainCamera = camera;
@@ -89,7 +93,10 @@ void BoardFixture::Drag(int x1, int y1, int x2, int y2) {
 bool BoardFixture::RunUntilStill(int maxFrames) {
   engine.Frame();
   return engine.RunUntil(
-      [this] { return !board->isGravityInProgress && !board->currentlySwapping && !board->inputLocked; }, maxFrames);
+      [this] {
+        return !board->flags.isGravityInProgress && !board->flags.currentlySwapping && !board->flags.inputLocked;
+      },
+      maxFrames);
 }
 
 std::vector<std::string> BoardFixture::Grid() const {

@@ -74,7 +74,7 @@ TEST_F(BoardSetup, NullAndBareCellsBecomeEmptyCellsAndElementsReadThroughTheLeve
   EXPECT_EQ(board->level->tiles[1]->elementType, ElementType::None);
   // The ice cell has its element; a cell whose element is None reads as none even with an object.
   EXPECT_NE(board->GetTileElement(1, 1), nullptr);
-  board->tileElements[0] = board->tileElements[3];
+  board->cells.PutElement(0, board->tileElements[3]);
   EXPECT_EQ(board->GetTileElement(0, 0), nullptr);
 }
 

@@ -62,7 +62,7 @@ class OneHitChocolate final : public GameMechanicBase, public ISpecialBlockGameM
   OneHitChocolate() : GameMechanicBase("OneHitChocolate", MechanicClaims::Blocks({SpecialBlockType::Chocolate})) {}
   void DestroyBlock(Tile* tile, int idx, GameBoard* board, eng::GameObject*, bool) override {
     ApplyBlockHit(board, static_cast<SpecialBlock*>(tile));
-    board->tiles[static_cast<size_t>(idx)] = nullptr;
+    board->cells.Take(idx);
   }
 };
 
@@ -117,9 +117,9 @@ class Boosters : public test::BoardFixture {
     if (!scene->BoosterMode())
       board->HandleInput();
     else if (scene->currentBoosterButton->boosterType == BoosterType::Switch)
-      board->HandleSwitchBoosterInput(scene->currentBoosterButton.get());
+      board->HandleSwitchBoosterInput();
     else
-      board->HandleBoosterInput(scene->currentBoosterButton.get());
+      board->HandleBoosterInput(scene->currentBoosterButton->boosterType);
   }
   void Frame() {
     engine.Frame();
@@ -302,25 +302,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"colour bomb on a collectable", BoosterType::ColorBomb, 3, 3, nullptr},
         RefusalCase{"a piece a mechanic protects", BoosterType::Lollipop, 4, 4,
                     [](GameBoard& b) { b.ReplaceMechanic(19, std::make_unique<ProtectedChocolate>()); }},
-        RefusalCase{"while input is locked", BoosterType::Lollipop, 1, 1, [](GameBoard& b) { b.inputLocked = true; }},
-        RefusalCase{"while a swap moves", BoosterType::Bomb, 1, 1, [](GameBoard& b) { b.currentlySwapping = true; }},
+        RefusalCase{"while input is locked", BoosterType::Lollipop, 1, 1, [](GameBoard& b) { b.flags.inputLocked = true; }},
+        RefusalCase{"while a swap moves", BoosterType::Bomb, 1, 1, [](GameBoard& b) { b.flags.currentlySwapping = true; }},
         RefusalCase{"while the board settles", BoosterType::Cross, 1, 1,
-                    [](GameBoard& b) { b.isGravityInProgress = true; }}),
+                    [](GameBoard& b) { b.flags.isGravityInProgress = true; }}),
     test::CaseName());
 
 TEST_F(Boosters, ATapBesideTheBoardLeavesBoosterModeButTheTurnStillSkipsTheCountdown) {
   Load(kPlain);
   Arm(BoosterType::Bomb);
-  EXPECT_TRUE(board->boosterUsed);
+  EXPECT_TRUE(board->flags.boosterUsed);
   TapAt({2, 2});  // the screen's corner, far from any piece
   EXPECT_FALSE(scene->BoosterMode());
   EXPECT_EQ(Count(BoosterType::Bomb), 3);
   EXPECT_TRUE(analytics.spent.empty());
-  EXPECT_TRUE(board->boosterUsed);
+  EXPECT_TRUE(board->flags.boosterUsed);
   // The mark lives until the end of the next turn.
   Drag(1, 0, 1, 1);
   ASSERT_TRUE(RunUntilStill());
-  EXPECT_FALSE(board->boosterUsed);
+  EXPECT_FALSE(board->flags.boosterUsed);
 }
 
 TEST_F(Boosters, TheCountNeverGoesBelowZero) {
@@ -405,8 +405,8 @@ TEST_F(Boosters, ASwitchThatLeavesNoMoveStillEndsTheTurnWithTheNoMoveCheck) {
   DragRouted(0, 0, 1, 0);
   RunRouted(0.3);
   ASSERT_TRUE(RunUntilStill());
-  EXPECT_FALSE(board->inputLocked);
-  EXPECT_FALSE(board->boosterUsed);
+  EXPECT_FALSE(board->flags.inputLocked);
+  EXPECT_FALSE(board->flags.boosterUsed);
   // The board was re-rolled until a move exists, with the notice.
   EXPECT_NE(Grid(), (Rows{"RGG", "RGY", "BBR"}));
   EXPECT_FALSE(board->possibleSwaps.empty());
@@ -430,7 +430,7 @@ TEST_F(Boosters, OneArmedSwitchIsSpentOnceWhateverIsDraggedDuringItsExchange) {
   Load(kPlain);
   Arm(BoosterType::Switch);
   DragRouted(0, 0, 1, 0);
-  EXPECT_TRUE(board->currentlySwapping);
+  EXPECT_TRUE(board->flags.currentlySwapping);
   eng::GameObject* a = board->GetTile(3, 3);
   DragRouted(3, 3, 4, 3);  // while the first exchange still moves
   RunRouted(0.3);
@@ -454,10 +454,10 @@ TEST_F(Boosters, TheButtonArmsOnlyWhenABoosterIsHeldAndNotDuringTheBonus) {
   });
   Load(kPlain);
 
-  board->currentlyAwarding = true;
+  board->flags.currentlyAwarding = true;
   Arm(BoosterType::Bomb);
   EXPECT_FALSE(scene->BoosterMode());
-  board->currentlyAwarding = false;
+  board->flags.currentlyAwarding = false;
 
   Arm(BoosterType::Bomb, 0);
   EXPECT_FALSE(scene->BoosterMode());

@@ -27,7 +27,7 @@ class OneHitChocolate final : public GameMechanicBase, public ISpecialBlockGameM
   OneHitChocolate() : GameMechanicBase("OneHitChocolate", MechanicClaims::Blocks({SpecialBlockType::Chocolate})) {}
   void DestroyBlock(Tile* tile, int idx, GameBoard* board, eng::GameObject*, bool) override {
     ApplyBlockHit(board, static_cast<SpecialBlock*>(tile));
-    board->tiles[static_cast<size_t>(idx)] = nullptr;
+    board->cells.Take(idx);
   }
 };
 
@@ -48,13 +48,8 @@ class Combos : public test::BoardFixture {
   std::unique_ptr<Combo> Exchange(int x1, int y1, int x2, int y2) {
     eng::GameObject* dragged = board->GetTile(x1, y1);
     eng::GameObject* other = board->GetTile(x2, y2);
-    board->SetTile(other, x1, y1);
-    board->SetTile(dragged, x2, y2);
-    Tile* td = dragged->GetComponent<Tile>();
-    Tile* to = other->GetComponent<Tile>();
-    std::swap(td->x, to->x);
-    std::swap(td->y, to->y);
-    return board->comboDetector->GetCombo(to, td);
+    board->PlayerSwap(dragged, other, GameBoard::SwapKind::Combo);
+    return board->comboDetector->GetCombo(other->GetComponent<Tile>(), dragged->GetComponent<Tile>());
   }
 
   eng::Task<void> Resolve(Combo& combo) { return combo.Resolve(board, board->tiles, fxPool); }

@@ -83,7 +83,7 @@ class PraiseOnBoard : public test::BoardFixture {
       engine.Frame();
       for (ComplimentText* c : Showing())
         if (seen.empty() || seen.back() != c->complimentImage->sprite()) seen.push_back(c->complimentImage->sprite());
-      if (frame > 10 && !board->isGravityInProgress && !board->inputLocked && !board->currentlySwapping) break;
+      if (frame > 10 && !board->flags.isGravityInProgress && !board->flags.inputLocked && !board->flags.currentlySwapping) break;
     }
     return seen;
   }

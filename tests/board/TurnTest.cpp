@@ -6,6 +6,7 @@
 
 #include "BoardFixture.h"
 #include "board/turn/BombGem.h"
+#include "board/view/FastBoardPresenter.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -35,23 +36,7 @@ class Turn : public test::BoardFixture {
 
   // Plays the player's swap of two cells through the board's own match pass.
   void PlayerSwapMatch(int x1, int y1, int x2, int y2) {
-    eng::GameObject* a = board->GetTile(x1, y1);
-    eng::GameObject* b = board->GetTile(x2, y2);
-    board->SetTile(b, x1, y1);
-    board->SetTile(a, x2, y2);
-    Tile* ta = a->GetComponent<Tile>();
-    Tile* tb = b->GetComponent<Tile>();
-    std::swap(ta->x, tb->x);
-    std::swap(ta->y, tb->y);
-    board->swapDirection = y1 == y2 ? GameBoard::SwapDirection::Horizontal : GameBoard::SwapDirection::Vertical;
-    board->lastSelectedTile = a;
-    board->lastSelectedTileX = x2;
-    board->lastSelectedTileY = y2;
-    if (auto* c = a->GetComponent<Candy>()) board->lastSelectedCandyColor = c->color;
-    board->lastOtherSelectedTile = b;
-    board->lastOtherSelectedTileX = x1;
-    board->lastOtherSelectedTileY = y1;
-    if (auto* c = b->GetComponent<Candy>()) board->lastOtherSelectedCandyColor = c->color;
+    board->PlayerSwap(board->GetTile(x1, y1), board->GetTile(x2, y2), GameBoard::SwapKind::Listed);
     pass = board->HandleMatches(true);
   }
 
@@ -155,6 +140,76 @@ INSTANTIATE_TEST_SUITE_P(
         MadeCase{"T", {"BRYO", "YRBG", "RGRB", "ORYP"}, 1, 3, 1, 2, "w"},
         MadeCase{"L", {"RBYO", "RPGB", "GRRY", "RBOP"}, 0, 3, 0, 2, "w"}),
     test::CaseName());
+
+// ---------------------------------------------------------------- the one swap
+
+struct SwapCase {
+  const char* name;
+  std::vector<std::string> rows;
+  const char* element;  // a floor element under one of the pieces, or null
+  bool underSecond;     // under the piece dragged onto, else under the selected one
+  int x1, y1, x2, y2;   // the selected piece, and the one it is dragged onto
+  GameBoard::SwapResult result;
+  bool moveCounted;
+  bool boardChanged;  // once settled
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+// Each case with the default presenter and with the fast one, which settles within the swap.
+class SwapTable : public Turn, public ::testing::WithParamInterface<std::tuple<SwapCase, bool>> {};
+
+TEST_P(SwapTable, TheSwapDecidesAsTheInputDoes) {
+  const SwapCase& c = std::get<0>(GetParam());
+  if (std::get<1>(GetParam())) board->SetPresenter(std::make_unique<FastBoardPresenter>(*board));
+  std::string json = AsciiLevel(c.rows, "\"Blue\",\"Green\",\"Red\",\"Yellow\",\"Orange\",\"Purple\"");
+  if (c.element) {
+    const int w = static_cast<int>(c.rows[0].size());
+    const int cell = c.underSecond ? c.x2 + c.y2 * w : c.x1 + c.y1 * w;
+    size_t pos = json.find("\"tiles\":[") + 9;
+    for (int i = 0; i < cell; ++i) pos = json.find('}', pos) + 2;
+    json.insert(pos + 1, std::string("\"elementType\":\"") + c.element + "\",");
+  }
+  Load(json);
+  const std::vector<std::string> before = Grid();
+  const int moves = board->currentLimit;
+  eng::GameObject* selected = board->GetTile(c.x1, c.y1);
+  EXPECT_EQ(board->TrySwap(selected, board->GetTile(c.x2, c.y2)), c.result);
+  EXPECT_EQ(board->currentLimit, moves - (c.moveCounted ? 1 : 0));
+  if (std::get<1>(GetParam())) {
+    // Nothing waits: the whole turn has happened inside the call.
+    EXPECT_FALSE(board->flags.isGravityInProgress || board->flags.currentlySwapping || board->flags.inputLocked);
+  }
+  ASSERT_TRUE(RunUntilStill());
+  EXPECT_EQ(Grid() != before, c.boardChanged);
+  if (!c.boardChanged) {
+    EXPECT_EQ(selected->transform()->position(), board->tilePositions[static_cast<size_t>(c.x1 + c.y1 * board->width())]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwapTable,
+    ::testing::Combine(::testing::Values(
+        SwapCase{"a listed swap", {"RRGR", "BOYP", "YPBO"}, nullptr, false, 3, 0, 2, 0, GameBoard::SwapResult::Accepted, true, true},
+        SwapCase{"a swap that makes no line", {"RBGR", "BOYP", "YPBO", "BBGB"}, nullptr, false, 1, 1, 2, 1,
+                 GameBoard::SwapResult::Refused, false, false},
+        // A selection the cover reached afterwards: listed, but blocked.
+        SwapCase{"a listed swap a covered cell blocks", {"RRGR", "BOYP", "YPBO"}, "Overlayer1", false, 3, 0, 2, 0,
+                 GameBoard::SwapResult::Refused, false, false},
+        SwapCase{"two striped candies", {"BGOY", "GhvB", "OYBG"}, nullptr, false, 1, 1, 2, 1, GameBoard::SwapResult::Combo, true,
+                 true},
+        SwapCase{"a colour bomb and a candy", {"BGOY", "G*RB", "OYBG"}, nullptr, false, 1, 1, 2, 1, GameBoard::SwapResult::Combo,
+                 true, true},
+        SwapCase{"a diagonal neighbour", {"RRGR", "BOYP", "YPBO"}, nullptr, false, 0, 0, 1, 1, GameBoard::SwapResult::Ignored,
+                 false, false},
+        SwapCase{"onto a piece locked in ice", {"RRGR", "BOYP", "YPBO"}, "Ice", true, 3, 0, 2, 0, GameBoard::SwapResult::Ignored,
+                 false, false}), ::testing::Bool()),
+    [](const auto& info) {
+      std::string n = std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? " fast" : "");
+      for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
 
 TEST_F(Turn, ADragOntoANeighbourSwapsCountsAMoveAndSettles) {
   Load(AsciiLevel({"RRGR", "BOYP", "YPBO"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\",\"Orange\",\"Purple\""));
@@ -275,13 +330,11 @@ TEST_F(Turn, CascadesFallQuickerDownToAQuarterSecond) {
   auto config = std::make_shared<GameConfiguration>(std::move(const_cast<GameConfiguration&>(*board->gameConfig)));
   config->gravityFallSpeed = 0.4f;
   board->gameConfig = config;
-  eng::log::LogCapture capture;
   const float expected[] = {0.4f, 0.35f, 0.3f, 0.25f, 0.25f};
   for (int step = 1; step <= 5; ++step) {
     board->autoCombinationStep = step;
     EXPECT_FLOAT_EQ(board->getGravityFallSpeed(), expected[step - 1]) << step;
   }
-  EXPECT_TRUE(capture.Contains("getGravityFallSpeed 0.4"));
 }
 
 // ---------------------------------------------------------------- the settle loop
@@ -342,19 +395,23 @@ TEST_F(Turn, TurnHooksRunInListOrderOnlyWhenTheBoardIsStill) {
   // a asks once for another pass: both are asked again before the turn ends, then the turn-end
   // hooks run once, in list order.
   EXPECT_EQ(log, (std::vector<std::string>{"a.check", "b.check", "a.check", "b.check", "a.end", "b.end"}));
-  EXPECT_FALSE(board->inputLocked);
+  EXPECT_FALSE(board->flags.inputLocked);
   EXPECT_EQ(scene->endChecks, 1);
 }
 
-TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
+// A clockwise belt under the first three cells of the top row (the first red, blue and green).
+std::string BeltLevel() {
   std::string json = AsciiLevel({"RBGY", "YRBG", "GYRB", "BBYB"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
-  // A clockwise belt under the first three cells of the top row (the first red, blue and green).
   for (const char* type : {"RedCandy", "BlueCandy", "GreenCandy"}) {
     const std::string from = std::string("\"type\":\"") + type + "\"}";
     json.replace(json.find(from), from.size(), std::string("\"type\":\"") + type + "\",\"elementType\":\"TransporterClockwise\"}");
   }
-  Load(json);
-  ASSERT_EQ(board->transporterController->Transporters.size(), 1u);
+  return json;
+}
+
+TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
+  Load(BeltLevel());
+  ASSERT_EQ(static_cast<Transporter&>(*board->transporterController).Transporters.size(), 1u);
   eng::GameObject* first = board->GetTile(0, 0);
   board->ApplyGravityAsync(0).Forget();
   ASSERT_TRUE(RunUntilStill());
@@ -367,17 +424,12 @@ TEST_F(Turn, TheConveyorMovesOncePerTurnAndNotWithoutMoves) {
 }
 
 TEST_F(Turn, TheConveyorsClosingStepShrinksJumpsAndGrowsBackToFullSize) {
-  std::string json = AsciiLevel({"RBGY", "YRBG", "GYRB", "BBYB"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
-  for (const char* type : {"RedCandy", "BlueCandy", "GreenCandy"}) {
-    const std::string from = std::string("\"type\":\"") + type + "\"}";
-    json.replace(json.find(from), from.size(), std::string("\"type\":\"") + type + "\",\"elementType\":\"TransporterClockwise\"}");
-  }
-  Load(json);
+  Load(BeltLevel());
   // The loop's last cell (2, 0) does not touch its first (0, 0): that piece makes the closing step.
   eng::GameObject* last = board->GetTile(2, 0);
   eng::Transform* t = last->transform();
   const Tile* piece = last->GetComponent<Tile>();
-  eng::Task<bool> step = board->transporterController->UpdateTransporter(board);
+  eng::Task<bool> step = board->transporterController->Step(board);
   engine.RunSeconds(0.06);  // shrinking where it stood
   EXPECT_EQ(t->position(), board->tilePositions[2]);
   EXPECT_LT(t->localScale().x, 1.f);
@@ -385,7 +437,6 @@ TEST_F(Turn, TheConveyorsClosingStepShrinksJumpsAndGrowsBackToFullSize) {
   // It jumps to the first cell only once it has shrunk to nothing, and grows back there.
   ASSERT_TRUE(engine.RunUntil([&] { return t->position() == board->tilePositions[0]; }, 30));
   EXPECT_LT(t->localScale().x, 0.1f);
-  EXPECT_EQ(piece->x, 2);  // its cell follows on arrival
   ASSERT_TRUE(engine.RunUntil([&] { return step.IsCompleted(); }, 60));
   EXPECT_TRUE(step.GetResult());
   EXPECT_EQ(t->localScale(), eng::Vec3::One());

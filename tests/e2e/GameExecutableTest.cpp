@@ -319,7 +319,7 @@ TEST_F(GameExecutable, SigintAndSigtermEndTheGameAsAQuitMidCascade) {
     SCOPED_TRACE(signal);
     fs::remove_all(data);
     Background game = Spawn(Headless(100000) + " --realtime --autoplay");
-    ASSERT_TRUE(WaitForLog("getGravityFallSpeed")) << Log();  // the first fall of the first move
+    ASSERT_TRUE(WaitForLog("Clear suggestions")) << Log();  // the first move has started
     kill(game.pid, signal);
     EXPECT_EQ(game.Wait(), 128 + signal);
     EXPECT_NE(Log().find(signal == SIGINT ? "SIGINT received" : "SIGTERM received"), std::string::npos);

@@ -55,8 +55,8 @@ class LevelRun : public test::BoardFixture {
     EnterLevel(id, json);
     engine.RunUntil([&] { return run.IsCompleted(); }, 2000);
     // The level start locks the board while it places the bonuses, then hands it over.
-    engine.RunUntil([&] { return board->inputLocked; }, 30);
-    engine.RunUntil([&] { return !board->inputLocked; }, 2000);
+    engine.RunUntil([&] { return board->flags.inputLocked; }, 30);
+    engine.RunUntil([&] { return !board->flags.inputLocked; }, 2000);
   }
 
   // Meets every goal (the levels here have one score goal).
@@ -147,7 +147,7 @@ TEST_F(LevelRun, TheGoalsPopupShowsThenTheBoardIsHandedToThePlayer) {
   EXPECT_FALSE(scene->gameFinished);
   engine.RunSeconds(0.6);
   EXPECT_EQ(Shown<LevelGoalsPopup>(), nullptr);  // closed after 1.6 s, gone with its animation
-  EXPECT_FALSE(board->inputLocked);
+  EXPECT_FALSE(board->flags.inputLocked);
 }
 
 TEST_F(LevelRun, TheGoalsShowOnceTheLoadingCurtainIsOpen) {
@@ -314,9 +314,9 @@ TEST_F(LevelRun, RestartingMidCascadeEndsTheOldRunBeforeTheBoardIsRebuilt) {
   board->ApplyGravityAsync(0).Forget();  // a settle pass of the first run
   engine.RunFrames(2);
   run = scene->RestartGame();
-  ASSERT_TRUE(WaitFor([&] { return run.IsCompleted() && !board->inputLocked; }, 2000));
+  ASSERT_TRUE(WaitFor([&] { return run.IsCompleted() && !board->flags.inputLocked; }, 2000));
   EXPECT_TRUE(scene->gameStarted);
-  EXPECT_FALSE(board->isGravityInProgress);
+  EXPECT_FALSE(board->flags.isGravityInProgress);
   EXPECT_EQ(board->tiles.size(), 16u);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The hooks through which the board drives the level mechanics. Every mechanic implements
 // IGameMechanic and any of the companions below; the board keeps all 43 in one fixed array and asks
-// them in array order (the first that claims a cell or piece answers).
+// them in array order (the first that claims a cell or piece answers). The last two companions are
+// the board's own additions: they carry rules of a mechanic that the board once kept itself.
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Task.h"
@@ -102,4 +103,23 @@ class IMoreThanOneTileSizeGameMechanic {
   virtual ~IMoreThanOneTileSizeGameMechanic() = default;
   virtual bool IsMoreThanOneTileSize(const eng::GameObject* tile) const = 0;
   virtual bool IsMoreThanOneTileSize(const LevelTile* tile) const = 0;
+};
+
+// A floor element that keeps its piece: an explosion of the piece breaks the element and leaves
+// the piece standing, neither counted nor scored.
+class IPieceHoldingElement {
+ public:
+  virtual ~IPieceHoldingElement() = default;
+  virtual bool HoldsItsPiece() const = 0;
+};
+
+// A mechanic whose kind a "destroy all" goal asks for: it raises the game state's flag once none
+// of its kind is left.
+class IDestroyAllGoalMechanic {
+ public:
+  virtual ~IDestroyAllGoalMechanic() = default;
+  // After every destruction, when the board brings its goal flags up to date.
+  virtual void UpdateAfterDestroy(GameBoard* gameBoard) = 0;
+  // After every fall and refill.
+  virtual void UpdateAfterFall(GameBoard* gameBoard) = 0;
 };

@@ -32,7 +32,7 @@ void BoosterBar::UpdateAmount() {
     if (BuyBoosterButton* b = ref.get()) b->UpdateAmount(BuyBoosterButton::HeldCount(b->boosterType));
 }
 
-BoosterBar* BoosterBar::Build(eng::GameObject* bar, GameScene* scene) {
+BoosterBar* BoosterBar::Build(eng::GameObject* bar, BaseScene* scene) {
   auto* layout = bar->AddComponent<eng::HorizontalLayoutGroup>();
   layout->spacing = 50;
   layout->childAlignment = eng::TextAnchor::MiddleCenter;

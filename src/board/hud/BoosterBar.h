@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 
 class Level;
-class GameScene;
+class BaseScene;
 class BuyBoosterButton;
 
 class BoosterBar : public eng::Component {
@@ -22,5 +22,5 @@ class BoosterBar : public eng::Component {
   void UpdateAmount();
 
   // The bar's three buttons side by side and centred under `bar`, armed on `scene`.
-  static BoosterBar* Build(eng::GameObject* bar, GameScene* scene);
+  static BoosterBar* Build(eng::GameObject* bar, BaseScene* scene);
 };

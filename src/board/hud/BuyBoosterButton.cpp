@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "board/turn/GameBoard.h"
 #include "board/api/GameManagerApi.h"
-#include "board/scene/GameScene.h"
+#include "board/api/LevelSceneApi.h"
 #include "board/look/BoardArt.h"
+#include "framework/BaseScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -18,17 +18,18 @@ int BuyBoosterButton::HeldCount(BoosterType type) {
 }
 
 void BuyBoosterButton::OnButtonPressed() {
-  GameScene* scene = gameScene.get();
-  if (!scene) return;
-  if (GameBoard* board = scene->gameBoard.get(); board && board->currentlyAwarding) return;
+  BaseScene* scene = gameScene.get();
+  auto* level = dynamic_cast<ILevelScene*>(scene);
+  if (!level) return;
+  if (level->IsAwardingBonus()) return;
   if (HeldCount(boosterType) > 0) {
-    scene->EnableBoosterMode(this);
+    level->EnableBoosterMode(this);
     return;
   }
-  OpenBuyPopup(eng::Ref<GameScene>(scene), eng::Ref<BuyBoosterButton>(this)).Forget();
+  OpenBuyPopup(eng::Ref<BaseScene>(scene), eng::Ref<BuyBoosterButton>(this)).Forget();
 }
 
-eng::Task<void> BuyBoosterButton::OpenBuyPopup(eng::Ref<GameScene> scene, eng::Ref<BuyBoosterButton> button) {
+eng::Task<void> BuyBoosterButton::OpenBuyPopup(eng::Ref<BaseScene> scene, eng::Ref<BuyBoosterButton> button) {
   if (!scene) co_return;
   std::string name = kBuyPopup;
   IBuyBoostersPopup* popup = nullptr;
@@ -54,7 +55,7 @@ void BuyBoosterButton::RunParticles() {
   if (eng::ParticleSystem* p = particles.get()) p->Play(true);
 }
 
-BuyBoosterButton* BuyBoosterButton::Create(eng::GameObject* parent, BoosterType type, GameScene* scene,
+BuyBoosterButton* BuyBoosterButton::Create(eng::GameObject* parent, BoosterType type, BaseScene* scene,
                                            eng::Vec2 position, eng::Vec2 size) {
   AnimatedButton* button =
       ui::Button("Booster" + eng::NameOf(type), parent, "", size, position, nullptr, "UI/Button");

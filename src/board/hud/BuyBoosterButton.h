@@ -15,7 +15,7 @@ namespace eng {
 class Text;
 class ParticleSystem;
 }  // namespace eng
-class GameScene;
+class BaseScene;
 class BuyBoosterButton;
 
 // What the button hands to the purchase popup it opens; the popup belongs to a higher layer.
@@ -30,7 +30,7 @@ class BuyBoosterButton : public eng::Component {
   static constexpr const char* kBuyPopup = "Popups/BuyBoostersPopup";
 
   BoosterType boosterType = BoosterType::Lollipop;
-  eng::Ref<GameScene> gameScene;
+  eng::Ref<BaseScene> gameScene;  // the in-level scene, which arms the booster
   eng::Ref<eng::GameObject> amountGroup;
   eng::Ref<eng::GameObject> moreGroup;
   eng::Ref<eng::Text> amountText;
@@ -49,9 +49,9 @@ class BuyBoosterButton : public eng::Component {
 
   // A simple button under `parent`: the booster's icon, the count badge and the "more" sign, with
   // its tap bound. Its count is shown from the stored value.
-  static BuyBoosterButton* Create(eng::GameObject* parent, BoosterType type, GameScene* scene,
+  static BuyBoosterButton* Create(eng::GameObject* parent, BoosterType type, BaseScene* scene,
                                   eng::Vec2 position = {}, eng::Vec2 size = {200, 200});
 
  private:
-  static eng::Task<void> OpenBuyPopup(eng::Ref<GameScene> scene, eng::Ref<BuyBoosterButton> button);
+  static eng::Task<void> OpenBuyPopup(eng::Ref<BaseScene> scene, eng::Ref<BuyBoosterButton> button);
 };

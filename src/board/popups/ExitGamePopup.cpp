@@ -6,7 +6,8 @@
 #include "board/api/AnalyticsApi.h"
 #include "board/turn/GameBoard.h"
 #include "board/api/GameManagerApi.h"
-#include "board/scene/GameScene.h"
+#include "board/api/LevelSceneApi.h"
+#include "framework/BaseScene.h"
 #include "board/api/LiveEventsApi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -76,8 +77,9 @@ void ExitGamePopup::OnExitButtonPressed() {
   if (IAnalytics* analytics = IAnalytics::Get()) analytics->SendBackToMenu(IAnalytics::TCDuringGameplay);
   // The level ends here, not once the curtain has closed over it: a winning turn still settling
   // behind the curtain must not record half a win.
-  GameScene* scene = dynamic_cast<GameScene*>(parentScene.get());
-  if (!scene) scene = eng::Engine::Get().scenes().FindObjectOfType<GameScene>();
+  auto* scene = dynamic_cast<ILevelScene*>(parentScene.get());
+  for (BaseScene* other : eng::Engine::Get().scenes().FindObjectsOfType<BaseScene>())
+    if (!scene) scene = dynamic_cast<ILevelScene*>(other);
   if (scene) scene->LeaveLevel();
   if (StateManager* states = StateManager::Instance.get())
     states->ChangeState("levels").Forget();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "board/api/BoardListener.h"
+#include "board/api/LevelSceneApi.h"
 #include "board/model/Level.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UiEvent.h"
@@ -19,7 +21,7 @@ namespace eng {
 class Text;
 }
 
-class GameScene : public BaseScene {
+class GameScene : public BaseScene, public IBoardListener, public ILevelScene {
  public:
   eng::Ref<GameBoard> gameBoard;
   eng::Ref<GameUi> gameUi;
@@ -43,8 +45,9 @@ class GameScene : public BaseScene {
 
   bool BoosterMode() const { return boosterMode; }
   // Arms the button's booster: the next tap (or drag, for the switch) on the board applies it.
-  void EnableBoosterMode(BuyBoosterButton* button);
+  void EnableBoosterMode(BuyBoosterButton* button) override;
   void DisableBoosterMode();
+  bool IsAwardingBonus() const override;
 
   // Entering the "gameplay" state: reads the configuration, then sets the level up and starts it.
   eng::Task<void> StartCoreGameplay();
@@ -55,7 +58,14 @@ class GameScene : public BaseScene {
   // Resumes a finished level with extra moves (after the out-of-moves popup's continue).
   void Continue(int extraCount);
   // Leaving the level: its board work ends and nothing of it is recorded any more.
-  void LeaveLevel();
+  void LeaveLevel() override;
+
+  // What the board tells the scene.
+  void OnMoveMade(int movesLeft) override;
+  eng::Task<void> OnTurnEnded(int bonusRushCount) override { return CheckEndGame(bonusRushCount); }
+  eng::Task<void> OnBonusEnded() override { return OpenWinPopup(); }
+  void OnBoosterModeEnded() override { DisableBoosterMode(); }
+  void OnPraise(ComplimentType type) override { ShowComplimentText(static_cast<int>(type)); }
 
   // The end-of-level check, run at the end of every turn.
   virtual eng::Task<void> CheckEndGame(int bonusRushCount);

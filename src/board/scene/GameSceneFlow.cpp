@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/services/Advertising.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ObjectPool.h"
@@ -68,6 +69,8 @@ eng::Task<void> GameScene::RestartGame() {
   if (boosterMode) DisableBoosterMode();
   GameBoard* board = gameBoard.get();
   if (!board) co_return;
+  // The interstitial loads while the level is set up.
+  eng::Advertising::LoadInterstitial();
   try {
     board->ResetLevelData();
   } catch (const std::exception& e) {
@@ -101,9 +104,17 @@ void GameScene::StartGame() {
   if (GameBoard* board = gameBoard.get()) board->StartGame().Forget();
 }
 
-void GameScene::EndGame() {
-  gameFinished = true;
-  if (GameBoard* board = gameBoard.get()) board->EndGame();
+void GameScene::EndGame() { gameFinished = true; }
+
+void GameScene::OnMoveMade(int movesLeft) {
+  // Ahead of the level's end: whether a rewarded video could buy more moves, and the interstitial.
+  if (movesLeft <= 2) eng::Advertising::IsRewardedVideoAvailable();
+  if (movesLeft <= 4) eng::Advertising::LoadInterstitial();
+}
+
+bool GameScene::IsAwardingBonus() const {
+  const GameBoard* board = gameBoard.get();
+  return board && board->flags.currentlyAwarding;
 }
 
 void GameScene::Continue(int extraCount) {
@@ -115,15 +126,15 @@ void GameScene::Update() {
   GameBoard* board = gameBoard.get();
   if (!board) return;
   const auto& input = eng::Engine::Get().System<eng::Input>();
-  if (board->canSkipAwarding && input.GetMouseButtonDown(0)) board->EndAwardingSpecialCandies();
+  if (board->flags.canSkipAwarding && input.GetMouseButtonDown(0)) board->EndAwardingSpecialCandies();
   if (!gameStarted || gameFinished || HasOpenPopup()) return;
   if (!boosterMode) {
     board->HandleInput();
   } else if (BuyBoosterButton* button = currentBoosterButton.get()) {
     if (button->boosterType == BoosterType::Switch)
-      board->HandleSwitchBoosterInput(button);
+      board->HandleSwitchBoosterInput();
     else
-      board->HandleBoosterInput(button);
+      board->HandleBoosterInput(button->boosterType);
   }
 }
 

@@ -5,14 +5,8 @@
 #include "board/look/FxPool.h"
 #include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
-#include "framework/ObjectPool.h"
 
 namespace {
-
-void PlaceAt(ObjectPool* pool, eng::Vec3 position) {
-  eng::GameObject* fx = pool ? pool->GetObject() : nullptr;
-  if (fx) fx->transform()->SetPosition(position);
-}
 
 ObjectPool* Pool(GameBoard* board, eng::Ref<ObjectPool> FxPool::*member) {
   FxPool* fx = board->fxPool.get();
@@ -43,14 +37,14 @@ std::unique_ptr<Booster> Booster::Create(BoosterType type) {
 
 void LollipopBooster::Resolve(GameBoard* board, eng::GameObject* tile) {
   if (!board || !tile) return;
-  PlaceAt(Pool(board, &FxPool::lollipopActivationExplosion), tile->transform()->position());
+  board->presenter().Effect(Pool(board, &FxPool::lollipopActivationExplosion), tile->transform()->position());
   board->ExplodeTileViaBooster(tile);
 }
 
 void BombBooster::Resolve(GameBoard* board, eng::GameObject* tile) {
   const Tile* t = tile ? tile->GetComponent<Tile>() : nullptr;
   if (!board || !t) return;
-  PlaceAt(Pool(board, &FxPool::wrappedCandyExplosion), tile->transform()->position());
+  board->presenter().Effect(Pool(board, &FxPool::wrappedCandyExplosion), tile->transform()->position());
   const int x = t->x, y = t->y;
   std::vector<eng::GameObject*> pieces;
   for (int r = y - 1; r <= y + 1; ++r)
@@ -62,8 +56,8 @@ void CrossBooster::Resolve(GameBoard* board, eng::GameObject* tile) {
   const Tile* t = tile ? tile->GetComponent<Tile>() : nullptr;
   if (!board || !t) return;
   const eng::Vec3 at = tile->transform()->position();
-  PlaceAt(Pool(board, &FxPool::verticalProjectileExplosion), at);
-  PlaceAt(Pool(board, &FxPool::horizontalProjectileExplosion), at);
+  board->presenter().Effect(Pool(board, &FxPool::verticalProjectileExplosion), at);
+  board->presenter().Effect(Pool(board, &FxPool::horizontalProjectileExplosion), at);
   const int x = t->x, y = t->y;
   std::vector<eng::GameObject*> pieces;
   for (int c = 0; c < board->width(); ++c)

@@ -1,23 +1,17 @@
 #include "board/turn/Combo.h"
 
+#include <algorithm>
+
 #include "board/look/FxPool.h"
 #include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
-#include "engine/tween/Tween.h"
-#include "framework/ObjectPool.h"
-#include "framework/SoundManager.h"
 
 namespace {
 
-void Play(const char* name) {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
-}
+void Play(GameBoard* board, const char* name) { board->presenter().Sound(name); }
 
-void PlaceAt(ObjectPool* pool, eng::Vec3 position) {
-  eng::GameObject* fx = pool ? pool->GetObject() : nullptr;
-  if (fx) fx->transform()->SetPosition(position);
-}
+void PlaceAt(GameBoard* board, ObjectPool* pool, eng::Vec3 position) { board->presenter().Effect(pool, position); }
 
 template <class T>
 bool Has(const Tile* t) {
@@ -30,7 +24,7 @@ void ExplodeRow(GameBoard* board, FxPool* fx, std::vector<eng::GameObject*>& lis
   for (int x = 0; x < board->width(); ++x)
     if (eng::GameObject* t = board->GetTile(x, y)) {
       list.push_back(t);
-      PlaceAt(fx ? fx->horizontalStripedCandyExplosion.get() : nullptr, t->transform()->position());
+      PlaceAt(board, fx ? fx->horizontalStripedCandyExplosion.get() : nullptr, t->transform()->position());
     }
 }
 
@@ -39,7 +33,7 @@ void ExplodeColumn(GameBoard* board, FxPool* fx, std::vector<eng::GameObject*>& 
   for (int y = 0; y < board->height(); ++y)
     if (eng::GameObject* t = board->GetTile(x, y)) {
       if (std::find(list.begin(), list.end(), t) == list.end()) list.push_back(t);
-      PlaceAt(fx ? fx->verticalStripedCandyExplosion.get() : nullptr, t->transform()->position());
+      PlaceAt(board, fx ? fx->verticalStripedCandyExplosion.get() : nullptr, t->transform()->position());
     }
 }
 
@@ -62,7 +56,7 @@ eng::Task<void> ColourToSpecials(GameBoard* board, CandyColor colour, bool wrapp
                                   : board->CreateHorizontalStripedTile(x, y, colour);
     if (made) generated.push_back(made);
   }
-  Play("ColorBomb");
+  Play(board, "ColorBomb");
   co_await board->ExplodeGeneratedTilesAsync(std::move(generated));
 }
 
@@ -72,8 +66,8 @@ eng::Task<void> ColorBombCombo::Resolve(GameBoard* board, const std::vector<eng:
   Tile* bomb = Has<ColorBomb>(tileA) ? tileA : tileB;
   const eng::Vec3 at = tileB->transform()->position();
   board->ExplodeTileNonRecursive(bomb->gameObject());
-  PlaceAt(fxPool ? fxPool->colorBombExplosion.get() : nullptr, at);
-  Play("ColorBomb");
+  PlaceAt(board, fxPool ? fxPool->colorBombExplosion.get() : nullptr, at);
+  Play(board, "ColorBomb");
   co_return;
 }
 
@@ -87,7 +81,7 @@ eng::Task<void> ColorBombWithCandyCombo::Resolve(GameBoard* board, const std::ve
     const Candy* c = t ? t->GetComponent<Candy>() : nullptr;
     if (c && c->color == colour) board->ExplodeTileNonRecursive(t);
   }
-  Play("ColorBomb");
+  Play(board, "ColorBomb");
 }
 
 eng::Task<void> ColorBombWithStripedCandyCombo::Resolve(GameBoard* board, const std::vector<eng::GameObject*>& tiles,
@@ -110,11 +104,9 @@ eng::Task<void> TwoColorBombCombo::Resolve(GameBoard* board, const std::vector<e
                                           FxPool* fxPool) {
   eng::GameObject* first = board->GetTile(tileA->x, tileA->y);
   eng::GameObject* second = board->GetTile(tileB->x, tileB->y);
-  if (first) {
-    const eng::Vec3 at = first->transform()->position();
-    eng::Ref<FxPool> fx(fxPool);
-    eng::DelayedCall(0.05f, [fx, at] { PlaceAt(fx ? fx->bigBombExplosionPool.get() : nullptr, at); }, board);
-  }
+  if (first)
+    board->presenter().EffectLater(0.05f, fxPool ? fxPool->bigBombExplosionPool.get() : nullptr,
+                                   first->transform()->position());
   const std::vector<eng::GameObject*> cause{first, second};
   for (int i = static_cast<int>(tiles.size()) - 1; i >= 0; --i) {
     eng::GameObject* t = tiles[static_cast<size_t>(i)];
@@ -122,7 +114,7 @@ eng::Task<void> TwoColorBombCombo::Resolve(GameBoard* board, const std::vector<e
               t->GetComponent<Collectable>()))
       board->ExplodeTileNonRecursive(t, &cause);
   }
-  Play("ColorBomb");
+  Play(board, "ColorBomb");
   co_return;
 }
 
@@ -143,7 +135,7 @@ eng::Task<void> TwoStripedCandyCombo::Resolve(GameBoard* board, const std::vecto
   }
   const std::vector<eng::GameObject*> cause{first, second};
   for (eng::GameObject* t : list) board->ExplodeTileNonRecursive(t, &cause);
-  Play("LineVerticalHorizontal");
+  Play(board, "LineVerticalHorizontal");
   co_return;
 }
 
@@ -157,7 +149,7 @@ eng::Task<void> WrappedWithStripedCandyCombo::Resolve(GameBoard* board, const st
   for (int c = x - 1; c <= x + 1; ++c) ExplodeColumn(board, fxPool, list, c);
   const std::vector<eng::GameObject*> cause{first, second};
   for (eng::GameObject* t : list) board->ExplodeTileNonRecursive(t, &cause);
-  Play("LineVerticalHorizontal");
+  Play(board, "LineVerticalHorizontal");
   co_return;
 }
 
@@ -171,8 +163,8 @@ eng::Task<void> TwoWrappedCandyCombo::Resolve(GameBoard* board, const std::vecto
   const eng::Vec3 at = tileB->transform()->position();
   const std::vector<eng::GameObject*> cause{first, second};
   for (eng::GameObject* t : square) board->ExplodeTileNonRecursive(t, &cause);
-  PlaceAt(fxPool ? fxPool->wrappedCandyExplosion.get() : nullptr, at);
-  Play("CandyWrap");
+  PlaceAt(board, fxPool ? fxPool->wrappedCandyExplosion.get() : nullptr, at);
+  Play(board, "CandyWrap");
   co_return;
 }
 

@@ -3,26 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/turn/BombGem.h"
-#include "board/hud/BoosterBar.h"
-#include "board/turn/Combo.h"
-#include "board/look/FxPool.h"
+#include "board/api/BoardListener.h"
 #include "board/api/GameManagerApi.h"
-#include "board/hud/GameUi.h"
+#include "board/look/FxPool.h"
 #include "board/look/TilePool.h"
+#include "board/turn/Combo.h"
+#include "board/turn/SilentPresenter.h"
 #include "board/turn/Tile.h"
-#include "board/scene/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/ClipArea.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/Advertising.h"
+#include "framework/BaseScene.h"
 #include "framework/FileUtils.h"
 #include "framework/ObjectPool.h"
 #include "framework/PooledObject.h"
 #include "framework/SoundManager.h"
-#include "mechanics/Transporter.h"
 
 namespace {
 
@@ -44,8 +40,7 @@ GameBoard::GameBoard()
       horizontalMatchDetector(std::make_unique<HorizontalMatchDetector>()),
       verticalMatchDetector(std::make_unique<VerticalMatchDetector>()),
       tShapedMatchDetector(std::make_unique<TshapedMatchDetector>()),
-      lShapedMatchDetector(std::make_unique<LshapedMatchDetector>()),
-      GameMechanics(CreateGameMechanics()) {
+      lShapedMatchDetector(std::make_unique<LshapedMatchDetector>()) {
   ClearBoosterUses();
   BuildMechanicIndex();
 }
@@ -58,10 +53,28 @@ void GameBoard::ClearBoosterUses() {
     boosterUsing[b] = 0;
 }
 
+void GameBoard::SetMechanics(BoardMechanics mechanics) {
+  GameMechanics = std::move(mechanics.list);
+  transporterController = std::move(mechanics.conveyor);
+  filler_ = std::move(mechanics.filler);
+  BuildMechanicIndex();
+}
+
+void GameBoard::SetPresenter(std::unique_ptr<IBoardPresenter> presenter) { presenter_ = std::move(presenter); }
+
+IBoardPresenter& GameBoard::presenter() const {
+  if (presenter_) return *presenter_;
+  static SilentPresenter silent;
+  return silent;
+}
+
+IBoardListener* GameBoard::listener() const { return dynamic_cast<IBoardListener*>(gameScene.get()); }
+
 void GameBoard::BuildMechanicIndex() {
   index_ = MechanicIndex{};
   for (auto& m : GameMechanics) {
     IGameMechanic* g = m.get();
+    if (!g) continue;
     if (g->IsIce()) index_.ice.push_back(g);
     if (auto* i = dynamic_cast<IElementGameMechanic*>(g)) index_.element.emplace_back(g, i);
     if (auto* i = dynamic_cast<ISpecialBlockGameMechanic*>(g)) index_.specialBlock.emplace_back(g, i);
@@ -73,6 +86,7 @@ void GameBoard::BuildMechanicIndex() {
     if (auto* i = dynamic_cast<IGameMechanicDelayAfterDestroy*>(g)) index_.delayAfterDestroy.push_back(i);
     if (auto* i = dynamic_cast<IBoosterAlteredGameMechanic*>(g)) index_.boosterAltered.emplace_back(g, i);
     if (auto* i = dynamic_cast<IMoreThanOneTileSizeGameMechanic*>(g)) index_.moreThanOneTileSize.push_back(i);
+    if (auto* i = dynamic_cast<IDestroyAllGoalMechanic*>(g)) index_.destroyAllGoals.push_back(i);
   }
 }
 
@@ -89,8 +103,7 @@ void GameBoard::Start() {
 void GameBoard::OnDestroy() {
   if (SoundManager* sm = SoundManager::instance.get()) sm->RemoveSounds(gameSounds);
   // The pieces die with the scene; nothing may read them through the grid afterwards.
-  tiles.clear();
-  tileElements.clear();
+  cells.Clear();
   selectedTile = lastSelectedTile = lastOtherSelectedTile = nullptr;
   possibleSwaps.clear();
 }
@@ -127,10 +140,10 @@ void GameBoard::ResetLevelData() {
 void GameBoard::CancelLevel() {
   if (levelRun_) levelRun_->Cancel();
   levelRun_.reset();
-  isGravityInProgress = false;
-  currentlySwapping = false;
-  currentlyAwarding = false;
-  canSkipAwarding = false;
+  flags.isGravityInProgress = false;
+  flags.currentlySwapping = false;
+  flags.currentlyAwarding = false;
+  flags.canSkipAwarding = false;
 }
 
 eng::CancellationToken GameBoard::RunToken() const {
@@ -144,44 +157,32 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   ++runId_;
   noMovesLeft_ = false;
   if (!gameConfig) LoadLevel();
-  // 1-3
-  eng::Advertising::LoadInterstitial();
-  canSkipAwarding = false;
+  flags.canSkipAwarding = false;
   level = std::move(newLevel);
-  if (BoosterBar* bar = boosterBar.get()) bar->SetData(*level);
-  const int w = level->width, h = level->height, n = w * h;
-  // 4-8
-  tiles.clear();
-  tileElements.clear();
-  tiles.reserve(static_cast<size_t>(n));
-  tileElements.reserve(static_cast<size_t>(n));
-  for (auto& m : GameMechanics) m->Reset();
+  const int w = level->width, h = level->height;
+
+  // The previous level's cells go; the mechanics start the level clean.
+  cells.Reset(this, 0, 0);
+  for (auto& m : GameMechanics)
+    if (m) m->Reset();
   FillEligibleCollectables();
   remainedMoves = 0;
   consecutiveCascades = 0;
   // The level's result reports the boosters used in this level only.
   ClearBoosterUses();
-  inputLocked = false;
-  currentlyAwarding = false;
+  flags.inputLocked = false;
+  flags.currentlyAwarding = false;
   currentLimit = level->limit;
   gameState.Reset();
   level->ComputeGoalTargets();
-  // 9
-  if (GameUi* ui = gameUi.get()) {
-    ui->SetLimitType(level->limitType);
-    ui->SetLimit(level->limit);
-    ui->SetLevel(level->id);
-    ui->SetGoals(*level, true);
-    ui->InitializeProgressBar(level->score1, level->score2, level->score3);
-  }
+  presenter().LevelLaidOut(*level);
   UpdateScore(0);
-  // 10-11
+
   ResetPools();
-  tilePositions.clear();
   possibleSwaps.clear();
   selectedTile = lastSelectedTile = lastOtherSelectedTile = nullptr;
-  tiles.assign(static_cast<size_t>(n), nullptr);
-  // 12: fixed pieces first, so that random candies can avoid lines of three with them.
+  cells.Reset(this, w, h);
+  // Fixed pieces first, so that random candies can avoid lines of three with them.
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int i = x + y * w;
@@ -199,9 +200,8 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
             }
         }
       }
-      tiles[static_cast<size_t>(i)] = piece;
+      cells.Put(i, piece);
     }
-  // 13
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int i = x + y * w;
@@ -210,9 +210,9 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
         continue;
       eng::GameObject* piece = CreateTileFromLevel(cell, x, y);
       if (piece) PlacePiece(piece, x, y);
-      tiles[static_cast<size_t>(i)] = piece;
+      cells.Put(i, piece);
     }
-  // 15: centre the board on x = 0 and the board centre's height; backgrounds in a checkerboard.
+  // The board is centred on x = 0 and the board centre's height; backgrounds in a checkerboard.
   const float halfW = tileW * static_cast<float>(w - 1) / 2;
   const float halfH = tileH * static_cast<float>(h - 1) / 2;
   const float cy = boardCenter ? boardCenter->position().y : 0.f;
@@ -220,8 +220,8 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
     for (int x = 0; x < w; ++x) {
       const int i = x + y * w;
       const eng::Vec3 p{static_cast<float>(x) * tileW - halfW, halfH - static_cast<float>(y) * tileH + cy, 0};
-      if (eng::GameObject* piece = tiles[static_cast<size_t>(i)]) piece->transform()->SetPosition(p);
-      tilePositions.push_back(p);
+      if (eng::GameObject* piece = cells.At(i)) piece->transform()->SetPosition(p);
+      cells.AppendPosition(p);
       LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
       if (cell && cell->kind() == LevelTileKind::HoleTile) continue;
       if (TilePool* tp = tilePool.get()) {
@@ -229,32 +229,7 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
         if (eng::GameObject* bg = pool ? pool->GetObject() : nullptr) bg->transform()->SetPosition(p);
       }
     }
-  // 16: floor elements.
-  for (int i = 0; i < n; ++i) {
-    LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
-    if (IElementGameMechanic* m = FirstElementClaimant(i)) {
-      const size_t before = tileElements.size();
-      m->CreateElement(this, cell, i);
-      if (tileElements.size() != before + 1) {
-        // The element list is indexed by cell: keep it aligned whatever the mechanic did.
-        eng::log::Error("the element mechanic of cell {} added {} entries", i, tileElements.size() - before);
-        tileElements.resize(before + 1, nullptr);
-      }
-      continue;
-    }
-    eng::GameObject* element = nullptr;
-    if (cell && tilePool) {
-      ObjectPool* pool = nullptr;
-      if (cell->elementType == ElementType::TransporterClockwise) pool = tilePool->transporterClockwise.get();
-      if (cell->elementType == ElementType::TransporterAnticlockwise) pool = tilePool->transporterAnticlockwise.get();
-      if (pool && (element = pool->GetObject())) {
-        element->transform()->SetPosition(tilePositions[static_cast<size_t>(i)]);
-        if (auto* sr = element->GetComponent<eng::SpriteRenderer>()) sr->SetSortingOrder(-3);
-      }
-    }
-    tileElements.push_back(element);
-  }
-  // 17-20
+  LayOutFloor();
   for (IAfterLevelReset* m : index_.afterLevelReset) m->OnAfterLevelReset(this);
   FitCamera();
   ClipPiecesAtTopEdge();
@@ -263,13 +238,32 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
     noMovesLeft_ = !RerollUntilAMoveExists(false);
     RelistPossibleSwaps();
   }
-  transporterController = std::make_unique<Transporter>(*level);
-  transporterController->UpdateTransporterSprites(this);
-  // 21-22
+  if (transporterController) transporterController->Build(this);
+  // From here every cell of the board has a level cell.
   for (auto& cell : level->tiles)
     if (!cell) cell = std::make_unique<EmptyTile>();
   bonusRushCounter = 0;
   praise_.EndTurn();
+}
+
+void GameBoard::LayOutFloor() {
+  // One element entry per cell, in cell order: a claimed cell's element, a belt's platform, or none.
+  const int n = cells.size();
+  for (int i = 0; i < n; ++i) {
+    LevelTile* cell = LevelCell(i);
+    if (IElementGameMechanic* m = FirstElementClaimant(i)) {
+      const int before = static_cast<int>(tileElements.size());
+      m->CreateElement(this, cell, i);
+      if (static_cast<int>(tileElements.size()) != before + 1) {
+        // The element list is indexed by cell: keep it aligned whatever the mechanic did.
+        eng::log::Error("the element mechanic of cell {} added {} entries", i,
+                        static_cast<int>(tileElements.size()) - before);
+        cells.AlignElements(before + 1);
+      }
+      continue;
+    }
+    cells.AppendElement(cell && transporterController ? transporterController->CreatePlatform(this, cell, i) : nullptr);
+  }
 }
 
 void GameBoard::PlacePiece(eng::GameObject* piece, int x, int y) {
@@ -298,7 +292,7 @@ void GameBoard::FitCamera() {
 }
 
 void GameBoard::Praise(std::optional<ComplimentType> type) {
-  if (GameScene* scene = type ? gameScene.get() : nullptr) scene->ShowComplimentText(static_cast<int>(*type));
+  if (type) presenter().Praise(*type);
 }
 
 void GameBoard::Update() {
@@ -345,34 +339,13 @@ void GameBoard::ClipPiecesAtTopEdge() {
 
 // ---------------------------------------------------------------- cells
 
-eng::GameObject* GameBoard::GetTile(int x, int y) const {
-  const int w = width(), h = height();
-  if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
-  const size_t i = static_cast<size_t>(x + y * w);
-  return i < tiles.size() ? tiles[i] : nullptr;
-}
-
-void GameBoard::SetTile(eng::GameObject* tile, int x, int y) {
-  const int w = width(), h = height();
-  if (x < 0 || y < 0 || x >= w || y >= h) return;
-  const size_t i = static_cast<size_t>(x + y * w);
-  if (i < tiles.size()) tiles[i] = tile;
-}
-
 eng::GameObject* GameBoard::GetTileElement(int x, int y) const {
   if (!level) return nullptr;
   const int i = x + y * level->width;
   if (i < 0 || i >= static_cast<int>(level->tiles.size())) return nullptr;
   const LevelTile* cell = level->tiles[static_cast<size_t>(i)].get();
   if (!cell || cell->elementType == ElementType::None) return nullptr;
-  return static_cast<size_t>(i) < tileElements.size() ? tileElements[static_cast<size_t>(i)] : nullptr;
-}
-
-int GameBoard::IndexOf(const eng::GameObject* tile) const {
-  if (!tile) return -1;
-  for (size_t i = 0; i < tiles.size(); ++i)
-    if (tiles[i] == tile) return static_cast<int>(i);
-  return -1;
+  return cells.Element(i);
 }
 
 LevelTile* GameBoard::LevelCell(int idx) const {
@@ -392,31 +365,20 @@ bool GameBoard::Is4x4LevelTile(const LevelTile* levelTile) const {
   return false;
 }
 
-void GameBoard::CreateSpawnParticles(eng::Vec2 position) {
-  ObjectPool* pool = fxPool ? fxPool->spawnParticles.get() : nullptr;
-  eng::GameObject* fx = pool ? pool->GetObject() : nullptr;
-  if (!fx) return;
-  fx->transform()->SetPosition({position.x, position.y, 0});
-  for (auto* ps : fx->GetComponentsInChildren<eng::ParticleSystem>()) ps->Play(false);
-}
-
 void GameBoard::Continue(int extraCount) {
   if (!level || level->limitType != LimitType::Moves) return;
   currentLimit = extraCount;
-  if (GameUi* ui = gameUi.get()) ui->SetLimit(currentLimit);
+  presenter().MovesChanged(currentLimit);
 }
 
 void GameBoard::UpdateLimitText() {
   if (!level || level->limitType != LimitType::Moves) return;
-  if (GameUi* ui = gameUi.get()) ui->SetLimit(currentLimit);
+  presenter().MovesChanged(currentLimit);
 }
 
 void GameBoard::UpdateScore(int points) {
   gameState.score += points;
-  if (GameUi* ui = gameUi.get()) {
-    ui->SetScore(gameState.score);
-    ui->SetProgressBar(gameState.score);
-  }
+  presenter().ScoreChanged(gameState.score);
 }
 
 // ---------------------------------------------------------------- what the mechanics answer
@@ -454,7 +416,7 @@ bool GameBoard::isObstacle(const eng::GameObject* tile) const {
   const Tile* t = TileAs<Tile>(tile);
   if (!t) return false;
   for (auto& m : GameMechanics)
-    if (m->IsObstacle() && m->IsCurrentMechanic(t)) return true;
+    if (m && m->IsObstacle() && m->IsCurrentMechanic(t)) return true;
   return false;
 }
 
@@ -462,7 +424,7 @@ bool GameBoard::isComplexObstacle(const eng::GameObject* tile) const {
   const SpecialBlock* block = TileAs<SpecialBlock>(tile);
   if (!block) return false;
   for (auto& m : GameMechanics)
-    if (m->IsComplexObstacle(block)) return true;
+    if (m && m->IsComplexObstacle(block)) return true;
   return false;
 }
 
@@ -475,10 +437,12 @@ bool GameBoard::isDestroyableItem(const eng::GameObject* tile) const {
   const Tile* t = TileAs<Tile>(tile);
   if (!t || !level) return false;
   const int i = t->x + t->y * level->width;
-  if (i < 0 || i >= static_cast<int>(tiles.size()) || !tiles[static_cast<size_t>(i)]) return false;
-  const LevelTile* cell = LevelCell(i);
-  if (cell && cell->elementType == ElementType::PoisonedIce) return false;
-  if (IsBlockingByOverlay(i)) return false;
+  if (!cells.At(i)) return false;
+  // An element that holds its piece (or covers it) takes the hit instead.
+  if (IElementGameMechanic* m = FirstElementClaimant(i)) {
+    if (m->IsBlockingOverlay()) return false;
+    if (auto* holding = dynamic_cast<const IPieceHoldingElement*>(m); holding && holding->HoldsItsPiece()) return false;
+  }
   if (dynamic_cast<const Collectable*>(t) || dynamic_cast<const Unbreakable*>(t)) return false;
   return true;
 }

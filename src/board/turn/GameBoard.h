@@ -4,16 +4,24 @@
 // mechanics through which obstacles, collectables and generators plug into the turn.
 //
 // Cells are (x, y), x the column from the left, y the row from the top; the index of a cell in
-// `tiles`, `tileElements`, `tilePositions` and the level's cell list is x + y * width.
+// `tiles`, `tileElements`, `tilePositions` and the level's cell list is x + y * width. The cells
+// change only through `cells` (BoardCells), which keeps every piece's own x and y on its cell.
+//
+// The board holds the rules. What a turn shows (tweens, sounds, effects, the heads-up display) is
+// its presenter's, and the rules wait only through the presenter's pace; what the scene must hear
+// (a move, a turn's end, the bonus's end) goes to the scene as the board's listener.
 
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "board/api/BoardPresenter.h"
+#include "board/api/GameMechanicList.h"
 #include "board/model/Enums.h"
 #include "board/model/GameConfiguration.h"
 #include "board/model/GameState.h"
 #include "board/model/Level.h"
+#include "board/turn/BoardCells.h"
 #include "board/turn/Match.h"
 #include "board/turn/CascadePraise.h"
 #include "engine/audio/AudioClip.h"
@@ -23,18 +31,16 @@
 #include "engine/render/Camera.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UiEvent.h"
-#include "mechanics/GameMechanics.h"
 
-class GameScene;
+class BaseScene;
 class GameUi;
 class BoosterBar;
 class TilePool;
 class FxPool;
 class Tile;
-class Transporter;
 class ComboDetector;
 class Combo;
-class BuyBoosterButton;
+class IBoardListener;
 
 class GameBoard : public eng::Component {
  public:
@@ -45,11 +51,33 @@ class GameBoard : public eng::Component {
   };
   using SwapLines = std::vector<std::vector<eng::GameObject*>>;
 
+  // Which of the player's exchanges PlayerSwap records: a listed swap records the direction and
+  // both colours, the switch booster the colours, a combo neither.
+  enum class SwapKind { Listed, Combo, Switch };
+  // What TrySwap made of a drag onto another piece.
+  enum class SwapResult {
+    Accepted,  // a listed swap: the pieces trade places and the match pass follows
+    Combo,     // two pieces that combine: they trade places and the combo goes off
+    Refused,   // the pieces bounce back (or, sharing no row or column, only the error sounds)
+    Ignored,   // not a neighbour, a locked cell, a piece off the board: nothing happens
+  };
+
+  // The states of the turn that input and the settle loop consult.
+  struct TurnFlags {
+    bool inputLocked = false;             // a settle pass has the board (set at its start, cleared at the turn's end)
+    bool currentlySwapping = false;       // a swap, combo swap or bounce is moving
+    bool currentlyAwarding = false;       // the end-of-level bonus runs
+    bool canSkipAwarding = false;         // a tap now skips the rest of the bonus
+    bool isTransporterProcessed = false;  // the conveyor has moved in this turn
+    bool boosterUsed = false;             // booster mode was entered in this turn
+    bool isGravityInProgress = false;     // a settle pass runs
+  };
+
   GameBoard();
   ~GameBoard() override;
 
-  // Set on the scene object.
-  eng::Ref<GameScene> gameScene;
+  // Set on the scene object. The scene is the board's listener.
+  eng::Ref<BaseScene> gameScene;
   eng::Ref<GameUi> gameUi;
   eng::Ref<BoosterBar> boosterBar;
   eng::Ref<TilePool> tilePool;
@@ -64,9 +92,11 @@ class GameBoard : public eng::Component {
   GameState gameState;
   int currentLimit = 0;
   eng::UiEvent<> OnTurn;
-  std::vector<eng::GameObject*> tiles;
-  std::vector<eng::GameObject*> tileElements;
-  std::vector<eng::Vec3> tilePositions;
+  BoardCells cells;
+  // The cells as lists, for reading: change them through `cells`.
+  const std::vector<eng::GameObject*>& tiles = cells.pieces();
+  const std::vector<eng::GameObject*>& tileElements = cells.elements();
+  const std::vector<eng::Vec3>& tilePositions = cells.positions();
   bool drag = false;
   eng::GameObject* selectedTile = nullptr;
   std::vector<Swap> possibleSwaps;
@@ -82,34 +112,39 @@ class GameBoard : public eng::Component {
   CandyColor lastOtherSelectedCandyColor = CandyColor::Blue;
   std::shared_ptr<const GameConfiguration> gameConfig;
   std::unique_ptr<ComboDetector> comboDetector;
-  bool currentlyAwarding = false;
-  bool canSkipAwarding = false;
-  bool inputLocked = false;
+  TurnFlags flags;
   std::vector<CollectableType> eligibleCollectables;
-  bool isTransporterProcessed = false;
-  bool boosterUsed = false;
   SwapDirection swapDirection = SwapDirection::Horizontal;
-  bool currentlySwapping = false;
   std::unique_ptr<MatchDetector> horizontalMatchDetector;
   std::unique_ptr<MatchDetector> verticalMatchDetector;
   std::unique_ptr<MatchDetector> tShapedMatchDetector;
   std::unique_ptr<MatchDetector> lShapedMatchDetector;
   int consecutiveCascades = 0;
-  std::unique_ptr<Transporter> transporterController;
+  std::unique_ptr<IConveyor> transporterController;
   std::vector<Match> matches;
   int autoCombinationStep = 0;
   eng::Subject<SwapLines> onSwapAvailablesChanged;
   GameMechanicList GameMechanics;
-  bool isGravityInProgress = false;
   std::map<BoosterType, int> boosterUsing;
   std::unique_ptr<eng::CancellationTokenSource> currentAwardingCancellationToken;
   int bonusRushCounter = 0;
 
   bool IsTutorialMode() const { return tutorialMode_; }
   void SetTutorialMode(bool on) { tutorialMode_ = on; }
-  bool CurrentlyAwarding() const { return currentlyAwarding; }
-  bool CanSkipAwarding() const { return canSkipAwarding; }
-  bool BoosterUsed() const { return boosterUsed; }
+  bool CurrentlyAwarding() const { return flags.currentlyAwarding; }
+  bool CanSkipAwarding() const { return flags.canSkipAwarding; }
+  bool BoosterUsed() const { return flags.boosterUsed; }
+
+  // ---- what the board is given
+  // The mechanics, the conveyor and the filler the board plays its levels with (the scene builder's
+  // list); a board given none plays plain levels.
+  void SetMechanics(BoardMechanics mechanics);
+  // Who shows the turn; without one the board shows nothing and waits for nothing.
+  void SetPresenter(std::unique_ptr<IBoardPresenter> presenter);
+  IBoardPresenter& presenter() const;
+  IBoardPace& pace() const { return presenter().pace(); }
+  // The scene that runs the board, when it listens.
+  IBoardListener* listener() const;
 
   // ---- set-up
   // Initialize on every pool of the tile and effect pools.
@@ -124,18 +159,17 @@ class GameBoard : public eng::Component {
 
   int width() const { return level ? level->width : 0; }
   int height() const { return level ? level->height : 0; }
-  eng::GameObject* GetTile(int x, int y) const;
-  void SetTile(eng::GameObject* tile, int x, int y);
+  eng::GameObject* GetTile(int x, int y) const { return cells.At(x, y); }
+  // Puts the piece in the cell (ignored outside the board); its x and y follow.
+  void SetTile(eng::GameObject* tile, int x, int y) { cells.Put(tile, x, y); }
   eng::GameObject* GetTileElement(int x, int y) const;
   // The cell that holds this very piece, or -1.
-  int IndexOf(const eng::GameObject* tile) const;
+  int IndexOf(const eng::GameObject* tile) const { return cells.IndexOf(tile); }
   LevelTile* LevelCell(int idx) const;
   bool IsMoreThanOneSizeTile(const eng::GameObject* tile) const;
   bool Is4x4LevelTile(const LevelTile* levelTile) const;
-  void CreateSpawnParticles(eng::Vec2 position);
   void Continue(int extraCount);
   void UpdateLimitText();
-  void EndGame() {}
 
   // ---- pieces
   eng::GameObject* CreateTileFromLevel(LevelTile* levelTile, int x, int y);
@@ -158,6 +192,18 @@ class GameBoard : public eng::Component {
   CandyColor GetRandomCandyColor();
   // possibleSwaps = DetectPossibleSwaps and the hint lines published.
   void RelistPossibleSwaps();
+  // The player has something to do: a listed swap that is not blocked, a colour bomb beside a
+  // candy, or two special pieces side by side.
+  bool AMoveExists() const;
+  // Re-rolls the plain candies until a move exists, at most kMaxRerolls times (the notice shows on
+  // the first re-roll when asked); false when the last re-roll left none.
+  bool RerollUntilAMoveExists(bool showNotice);
+  static constexpr int kMaxRerolls = 1000;
+  // The no-move check at the end of a turn: re-rolls (with a notice) until a move exists.
+  void CheckExistenceOfPossibleSwaps();
+  // True when the last no-move check (or the level set-up) gave up after its re-rolls: the level
+  // cannot go on.
+  bool noMovesLeft() const { return noMovesLeft_; }
 
   // ---- what the mechanics answer (first claimant / any, in list order)
   bool isIce(const LevelTile* levelTile) const;
@@ -191,33 +237,30 @@ class GameBoard : public eng::Component {
   std::vector<int> BonusCandidates() const;
 
   // ---- swaps and moves
+  // Per frame while the player may swap: press, drag onto a neighbour, release.
   void HandleInput();
+  // The player's selected piece dragged onto `picked`: a combo, an accepted (listed) swap or a
+  // bounce, started as the input starts them. The caller has checked the selected piece.
+  SwapResult TrySwap(eng::GameObject* selected, eng::GameObject* picked);
+  // The player's exchange of two neighbouring pieces: they trade cells, and the board records which
+  // piece went where (and, by kind, the direction and colours) for the match pass.
+  void PlayerSwap(eng::GameObject* dragged, eng::GameObject* other, SwapKind kind);
   void PerformMove();
   // The piece under the pointer: the topmost collider hit, by sprite sorting order.
   eng::GameObject* PickTile() const;
 
   // ---- settling
-  // One settle pass and, through itself or the match pass, every pass after it.
+  // Settles the board: passes of falls, refills, matches, the conveyor, the bottom collection and
+  // the mechanics' hooks, until the turn ends with the end-of-level check.
   eng::Task<void> ApplyGravityAsync(float delay, eng::CancellationToken token = {});
   eng::Task<void> WaitForApplyingGravity();
   eng::Task<bool> FillEmptyTiles();
   bool CheckCollectables();
   bool ApplyGravityInternal();
   float getGravityFallSpeed();
-  // The no-move check at the end of a turn: re-rolls (with a notice) until a move exists.
-  void CheckExistenceOfPossibleSwaps();
-  // True when the last no-move check (or the level set-up) gave up after its re-rolls: the level
-  // cannot go on.
-  bool noMovesLeft() const { return noMovesLeft_; }
-  // The player has something to do: a listed swap that is not blocked, a colour bomb beside a
-  // candy, or two special pieces side by side.
-  bool AMoveExists() const;
-  // Re-rolls the plain candies until a move exists, at most kMaxRerolls times (the notice shows on
-  // the first re-roll when asked); false when the last re-roll left none.
-  bool RerollUntilAMoveExists(bool showNotice);
-  static constexpr int kMaxRerolls = 1000;
 
   // ---- matches
+  // The match pass, then the settle loop after it; false (and no settling) when nothing matched.
   eng::Task<bool> HandleMatches(bool isPlayerMatch, eng::CancellationToken token = {});
   eng::GameObject* CreateColorBomb(int x, int y);
   eng::GameObject* CreateHorizontalStripedTile(int x, int y, CandyColor color);
@@ -238,9 +281,8 @@ class GameBoard : public eng::Component {
   void DestroyCollectables(eng::GameObject* tile, bool didAnySpecialCandyExplode);
   void DestroyCollectablesInternal(eng::GameObject* tile, bool didAnySpecialCandyExplode, eng::GameObject* explodedTile);
   bool isBombGemExploded() const;
+  // The "destroy all" goal flags after a destruction (each kept by its mechanic).
   void UpdateGoalsAfterDestroy();
-  // Some level cell still has poisoned ice as its floor element.
-  bool AnyPoisonedIceLeft() const;
   void UpdateBonusRushCount(eng::GameObject* tile);
   // Returns a piece to its pool (destroys one that has no pool) and empties no cell.
   static void ReturnToPool(eng::GameObject* tile);
@@ -250,13 +292,13 @@ class GameBoard : public eng::Component {
   // ---- boosters
   // Marks the turn in which booster mode was entered, whether or not a booster is then spent.
   void OnBoosterModeEnabled();
-  // Per frame in booster mode: a tap applies the button's tap booster to the piece under it.
-  void HandleBoosterInput(BuyBoosterButton* button);
+  // Per frame in booster mode: a tap applies the tap booster of that type to the piece under it.
+  void HandleBoosterInput(BoosterType type);
   // Per frame in booster mode for the switch booster: a drag exchanges two neighbouring pieces.
-  void HandleSwitchBoosterInput(BuyBoosterButton* button);
-  // Spends one booster of the button's type: the stored count (never below 0), the level's use
-  // count, analytics and the button's badge.
-  void ConsumeBooster(BuyBoosterButton* button);
+  void HandleSwitchBoosterInput();
+  // Spends one booster of the type: the held count (never below 0), the level's use count,
+  // analytics and the buttons' badges.
+  void ConsumeBooster(BoosterType type);
   // A settle pass, a swap or the bonus has the board: booster taps wait.
   bool IsBusyForBoosters() const;
 
@@ -282,6 +324,7 @@ class GameBoard : public eng::Component {
   void PlacePiece(eng::GameObject* piece, int x, int y);
   void ClearBoosterUses();
   void FitCamera();
+  void LayOutFloor();
   // The level ends as out of moves, as a turn end that finds no move ends it.
   eng::Task<void> EndWithoutMoves();
   // Pieces above a column's first cell (refills waiting for their fall) stay hidden until they
@@ -289,14 +332,22 @@ class GameBoard : public eng::Component {
   void ClipPiecesAtTopEdge();
   void ResetPools();
 
-  eng::Task<void> SettlePass(float delay, eng::CancellationToken token);
+  // Detects and selects the matches, explodes them and leaves their special pieces; false when
+  // nothing matched. `delay` gets the wait before the next pass.
+  bool MatchPass(bool isPlayerMatch, float& delay);
   bool HasLineMatch(int x, int y, int dx, int dy, std::vector<eng::GameObject*>& match);
   // The second pass of the explosion procedures: the complex obstacles of the list.
   void ExplodeComplexObstacles(const std::vector<eng::GameObject*>& list, bool did, eng::GameObject* cause);
-  static eng::Task<void> RunCombo(eng::Ref<GameBoard> self, std::shared_ptr<Combo> combo);
-  static eng::Task<void> RunPlayerMatch(eng::Ref<GameBoard> self);
   float LargestDelayAfterDestroy();
-  void PlaceEffect(class ObjectPool* pool, eng::Vec3 position);
+  // What a swap does once its pieces have moved: the combo, the match pass, the bounce back.
+  static eng::Task<void> FinishComboSwap(eng::Ref<GameBoard> self, eng::Task<bool> arrived,
+                                         eng::Ref<eng::GameObject> selected, std::shared_ptr<Combo> combo);
+  static eng::Task<void> FinishListedSwap(eng::Ref<GameBoard> self, eng::Task<bool> arrived,
+                                          eng::Ref<eng::GameObject> selected);
+  static eng::Task<void> BounceBack(eng::Ref<GameBoard> self, eng::Task<bool> arrived, eng::Ref<eng::GameObject> selected,
+                                    eng::Ref<eng::GameObject> picked, eng::Vec3 selectedCell, eng::Vec3 pickedCell);
+  static eng::Task<void> FinishSwitch(eng::Ref<GameBoard> self, eng::Task<bool> arrived, eng::Ref<eng::GameObject> moved);
+  static eng::Task<void> RunPlayerMatch(eng::Ref<GameBoard> self);
 
   bool tutorialMode_ = false;
   bool noMovesLeft_ = false;
@@ -306,6 +357,7 @@ class GameBoard : public eng::Component {
   void Praise(std::optional<ComplimentType> type);
   std::unique_ptr<eng::CancellationTokenSource> levelRun_;
   int runId_ = 0;  // which level build a running pass belongs to
+  std::unique_ptr<IBoardPresenter> presenter_;
 
   // The mechanics of each interface, in list order, and the ice mechanics.
   struct MechanicIndex {
@@ -320,8 +372,10 @@ class GameBoard : public eng::Component {
     std::vector<IGameMechanicDelayAfterDestroy*> delayAfterDestroy;
     std::vector<std::pair<IGameMechanic*, IBoosterAlteredGameMechanic*>> boosterAltered;
     std::vector<IMoreThanOneTileSizeGameMechanic*> moreThanOneTileSize;
+    std::vector<IDestroyAllGoalMechanic*> destroyAllGoals;
   };
   MechanicIndex index_;
+  std::unique_ptr<ICellFiller> filler_;
   void BuildMechanicIndex();
   template <class I>
   friend struct MechanicListOf;

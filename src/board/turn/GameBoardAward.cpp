@@ -5,30 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "board/turn/GameBoard.h"
+#include "board/api/BoardListener.h"
 #include "board/api/GameManagerApi.h"
-#include "board/scene/GameScene.h"
-#include "board/model/GameplayConstants.h"
 #include "board/api/LiveEventsApi.h"
-#include "board/popups/SpecialCandiesAwardPopup.h"
+#include "board/model/GameplayConstants.h"
+#include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/tasks/Waits.h"
-#include "framework/SoundManager.h"
 
 namespace {
 
-void Play(const char* name) {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
-}
-
 void EarnRushProgress(int progress) {
   if (ILiveEvents* events = ILiveEvents::Get()) events->EarnProgress(progress);
-}
-
-void ShowSkipHint(GameBoard& board, bool show) {
-  if (eng::GameObject* hint = board.tapToSkipText.get()) hint->SetActive(show);
 }
 
 // Points per move left: the game manager's configuration when there is one, else the board's.
@@ -53,30 +42,18 @@ eng::Task<void> GameBoard::AwardSpecialCandiesAsync() {
   // The skip disposes of the source; the waits keep their own copy of its token.
   const eng::CancellationToken token = currentAwardingCancellationToken->Token();
 
-  currentlyAwarding = true;
-  co_await eng::WaitSeconds(gameConfig->beforeSpecialCandiesDelay, token);
-
-  if (GameScene* scene = gameScene.get()) {
-    std::string name = SpecialCandiesAwardPopup::kTemplate;
-    try {
-      SpecialCandiesAwardPopup* popup = co_await scene->OpenPopupAsync<SpecialCandiesAwardPopup>(name, true);
-      (void)popup;
-    } catch (const eng::OperationCanceledException&) {
-      throw;
-    } catch (const std::exception& e) {
-      // The announcement is only a show: the bonus goes on without it.
-      eng::log::Error("the bonus popup did not open: {}", e.what());
-    }
-  }
+  flags.currentlyAwarding = true;
+  co_await pace().Wait(gameConfig->beforeSpecialCandiesDelay, token);
+  co_await presenter().AnnounceBonus();
   if (!self) co_return;
-  co_await eng::WaitSeconds(gameConfig->afterSpecialCandiesDelay, token);
+  co_await pace().Wait(gameConfig->afterSpecialCandiesDelay, token);
 
-  ShowSkipHint(*this, true);
-  canSkipAwarding = true;
+  presenter().ShowSkipHint(true);
+  flags.canSkipAwarding = true;
   remainedMoves = currentLimit;
 
   eng::Random& rng = eng::Engine::Get().random();
-  while (currentLimit >= 1 && currentlyAwarding) {
+  while (currentLimit >= 1 && flags.currentlyAwarding) {
     std::vector<int> normal;
     for (size_t i = 0; i < tiles.size(); ++i)
       if (IsNormalCandy(tiles[i])) normal.push_back(static_cast<int>(i));
@@ -89,8 +66,7 @@ eng::Task<void> GameBoard::AwardSpecialCandiesAsync() {
       break;
     }
     const int idx = normal[static_cast<size_t>(rng.Range(0, static_cast<int>(normal.size())))];
-    ReturnToPool(tiles[static_cast<size_t>(idx)]);
-    tiles[static_cast<size_t>(idx)] = nullptr;
+    ReturnToPool(cells.Take(idx));
     const int x = idx % width(), y = idx / width();
     if (level->awardedSpecialCandyType == AwardedSpecialCandyType::Striped) {
       if (rng.Range(0, 2) == 0)
@@ -100,10 +76,10 @@ eng::Task<void> GameBoard::AwardSpecialCandiesAsync() {
     } else {
       CreateWrappedTile(x, y, GetRandomCandyColor());
     }
-    Play("BoosterAward");
+    presenter().Sound("BoosterAward");
     --currentLimit;
     UpdateLimitText();
-    co_await eng::WaitSeconds(GameplayConstants::TimeBetweenRewardedCandiesCreation, token);
+    co_await pace().Wait(GameplayConstants::TimeBetweenRewardedCandiesCreation, token);
     if (!self) co_return;
   }
 
@@ -116,7 +92,7 @@ eng::Task<void> GameBoard::AwardSpecialCandiesAsync() {
       if (piece == go) return n;
     return standing.emplace_back(go, 0).second;
   };
-  while (currentlyAwarding) {
+  while (flags.currentlyAwarding) {
     eng::GameObject* special = nullptr;
     for (eng::GameObject* go : tiles)
       if (IsSpecialCandy(go) && triesOf(go) < kTriesPerPiece) {
@@ -124,11 +100,11 @@ eng::Task<void> GameBoard::AwardSpecialCandiesAsync() {
         break;
       }
     if (!special) {
-      currentlyAwarding = false;
-      canSkipAwarding = false;
-      ShowSkipHint(*this, false);
+      flags.currentlyAwarding = false;
+      flags.canSkipAwarding = false;
+      presenter().ShowSkipHint(false);
       EarnRushProgress(bonusRushCounter);
-      if (GameScene* scene = gameScene.get()) co_await scene->OpenWinPopup();
+      if (IBoardListener* scene = listener()) co_await scene->OnBonusEnded();
       break;
     }
     const int at = IndexOf(special);
@@ -141,14 +117,14 @@ eng::Task<void> GameBoard::AwardSpecialCandiesAsync() {
 
 void GameBoard::EndAwardingSpecialCandies() {
   // Only while a running bonus can be skipped: a second tap must not pay it again.
-  if (!canSkipAwarding) return;
+  if (!flags.canSkipAwarding) return;
   if (currentAwardingCancellationToken) {
     currentAwardingCancellationToken->Cancel();
     currentAwardingCancellationToken.reset();
   }
-  currentlyAwarding = false;
-  ShowSkipHint(*this, false);
-  canSkipAwarding = false;
+  flags.currentlyAwarding = false;
+  presenter().ShowSkipHint(false);
+  flags.canSkipAwarding = false;
   int specials = 0;
   for (eng::GameObject* go : tiles)
     if (IsSpecialCandy(go)) ++specials;
@@ -156,5 +132,5 @@ void GameBoard::EndAwardingSpecialCandies() {
   currentLimit = 0;
   UpdateLimitText();
   EarnRushProgress(bonusRushCounter);
-  if (GameScene* scene = gameScene.get()) scene->OpenWinPopup().Forget();
+  if (IBoardListener* scene = listener()) scene->OnBonusEnded().Forget();
 }

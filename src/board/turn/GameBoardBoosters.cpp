@@ -6,30 +6,18 @@
 #include <memory>
 
 #include "board/api/AnalyticsApi.h"
-#include "board/turn/Booster.h"
-#include "board/hud/BuyBoosterButton.h"
-#include "board/turn/GameBoard.h"
+#include "board/api/BoardListener.h"
 #include "board/api/GameManagerApi.h"
-#include "board/scene/GameScene.h"
+#include "board/turn/Booster.h"
+#include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
-#include "framework/SoundManager.h"
 
 namespace {
 
 // The switch booster's pieces move to their new cells in this time.
 constexpr float kSwitchTime = 0.25f;
-
-void Play(const char* name) {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
-}
-
-void SetOrder(eng::GameObject* go, int order) {
-  if (auto* sr = go ? go->GetComponent<eng::SpriteRenderer>() : nullptr) sr->SetSortingOrder(order);
-}
 
 SinkResourceType SpentItem(BoosterType type) {
   switch (type) {
@@ -44,40 +32,35 @@ SinkResourceType SpentItem(BoosterType type) {
 
 // Booster mode ends; the pressed piece goes with it, so that the next ordinary press starts clean.
 void LeaveBoosterMode(GameBoard& board) {
-  if (GameScene* scene = board.gameScene.get()) scene->DisableBoosterMode();
+  if (IBoardListener* scene = board.listener()) scene->OnBoosterModeEnded();
   board.selectedTile = nullptr;
   board.drag = false;
-}
-
-void Spend(GameBoard& board, BoosterType type, BuyBoosterButton* button) {
-  IGameManager* gm = IGameManager::Get();
-  const int n = std::max(0, BuyBoosterButton::HeldCount(type) - 1);
-  if (gm) {
-    gm->SetBoosterCount(type, n);
-    gm->SaveSettings();
-  }
-  ++board.boosterUsing[type];
-  if (IAnalytics* a = IAnalytics::Get()) a->ItemSpent(SpentItem(type), 1, IAnalytics::TCDuringGameplay);
-  if (button) button->UpdateAmount(n);
 }
 
 bool IsTilePiece(const eng::GameObject* go) { return go && go->CompareTag("Tile"); }
 
 }  // namespace
 
-void GameBoard::OnBoosterModeEnabled() { boosterUsed = true; }
+void GameBoard::OnBoosterModeEnabled() { flags.boosterUsed = true; }
 
 bool GameBoard::IsBusyForBoosters() const {
-  return inputLocked || currentlySwapping || isGravityInProgress || currentlyAwarding;
+  return flags.inputLocked || flags.currentlySwapping || flags.isGravityInProgress || flags.currentlyAwarding;
 }
 
-void GameBoard::ConsumeBooster(BuyBoosterButton* button) {
-  if (!button) return;
-  Spend(*this, button->boosterType, button);
+void GameBoard::ConsumeBooster(BoosterType type) {
+  IGameManager* gm = IGameManager::Get();
+  const int n = std::max(0, (gm ? gm->GetBoosterCount(type) : 0) - 1);
+  if (gm) {
+    gm->SetBoosterCount(type, n);
+    gm->SaveSettings();
+  }
+  ++boosterUsing[type];
+  if (IAnalytics* a = IAnalytics::Get()) a->ItemSpent(SpentItem(type), 1, IAnalytics::TCDuringGameplay);
+  presenter().BoostersChanged(type, n);
 }
 
-void GameBoard::HandleBoosterInput(BuyBoosterButton* button) {
-  if (!button || !level) return;
+void GameBoard::HandleBoosterInput(BoosterType type) {
+  if (!level) return;
   if (!eng::Engine::Get().System<eng::Input>().GetMouseButtonDown(0)) return;
   eng::GameObject* pick = PickTile();
   if (!IsTilePiece(pick)) {
@@ -97,15 +80,14 @@ void GameBoard::HandleBoosterInput(BuyBoosterButton* button) {
       if (m->IsBoosterDisabledForTile(tile)) return;
       break;
     }
-  const BoosterType type = button->boosterType;
   if (type == BoosterType::ColorBomb && (pick->GetComponent<SpecialBlock>() || pick->GetComponent<Collectable>()))
     return;
 
   if (type != BoosterType::Switch) {
-    if (type == BoosterType::Cross) Play("BombBooster");
+    if (type == BoosterType::Cross) presenter().Sound("BombBooster");
     std::unique_ptr<Booster> booster = Booster::Create(type);
     booster->Resolve(this, pick);
-    ConsumeBooster(button);
+    ConsumeBooster(type);
     UpdateGoalsAfterDestroy();
     const eng::CancellationToken none;
     ApplyGravityAsync(0, none).Forget();
@@ -113,8 +95,8 @@ void GameBoard::HandleBoosterInput(BuyBoosterButton* button) {
   LeaveBoosterMode(*this);
 }
 
-void GameBoard::HandleSwitchBoosterInput(BuyBoosterButton* button) {
-  if (!button || !level) return;
+void GameBoard::HandleSwitchBoosterInput() {
+  if (!level) return;
   const auto& input = eng::Engine::Get().System<eng::Input>();
   const bool down = input.GetMouseButtonDown(0);
   if (down) {
@@ -148,34 +130,23 @@ void GameBoard::HandleSwitchBoosterInput(BuyBoosterButton* button) {
   if (IsMoreThanOneSizeTile(a) || IsMoreThanOneSizeTile(b)) return;
 
   // From here the exchange has the board: a second drag cannot spend the booster again.
-  currentlySwapping = true;
-  SetOrder(b, 1);
-  eng::Ref<GameBoard> self(this);
-  eng::Ref<eng::GameObject> bRef(b);
-  eng::Ref<BuyBoosterButton> buttonRef(button);
-  const BoosterType type = button->boosterType;
-  eng::MoveTo(b->transform(), tilePositions[static_cast<size_t>(ia)], kSwitchTime).OnComplete([self, bRef, buttonRef, type] {
-    if (!self) return;
-    SetOrder(bRef.get(), 0);
-    self->currentlySwapping = false;
-    LeaveBoosterMode(*self);
-    // The exchange is resolved as the player's match, and ends the turn when it makes none.
-    RunPlayerMatch(self).Forget();
-    Spend(*self, type, buttonRef.get());
-  });
-  eng::MoveTo(a->transform(), tilePositions[static_cast<size_t>(ib)], kSwitchTime);
-  tiles[static_cast<size_t>(ib)] = a;
-  tiles[static_cast<size_t>(ia)] = b;
-  std::swap(ta->x, tb->x);
-  std::swap(ta->y, tb->y);
-  lastSelectedTile = b;
-  lastSelectedTileX = tb->x;
-  lastSelectedTileY = tb->y;
-  if (const Candy* c = b->GetComponent<Candy>()) lastSelectedCandyColor = c->color;
-  lastOtherSelectedTile = a;
-  lastOtherSelectedTileX = ta->x;
-  lastOtherSelectedTileY = ta->y;
-  if (const Candy* c = a->GetComponent<Candy>()) lastOtherSelectedCandyColor = c->color;
-  selectedTile = nullptr;
+  flags.currentlySwapping = true;
+  IBoardPresenter& show = presenter();
+  show.SetSortingOrder(b, 1);
+  eng::Task<bool> arrived = pace().Move(b, tilePositions[static_cast<size_t>(ia)], kSwitchTime);
+  show.Move(a, tilePositions[static_cast<size_t>(ib)], kSwitchTime);
+  PlayerSwap(b, a, SwapKind::Switch);
   RelistPossibleSwaps();
+  FinishSwitch(eng::Ref<GameBoard>(this), std::move(arrived), b).Forget();
+}
+
+eng::Task<void> GameBoard::FinishSwitch(eng::Ref<GameBoard> self, eng::Task<bool> arrived, eng::Ref<eng::GameObject> moved) {
+  const bool arrivedThere = co_await arrived;
+  if (!arrivedThere || !self) co_return;
+  self->presenter().SetSortingOrder(moved.get(), 0);
+  self->flags.currentlySwapping = false;
+  LeaveBoosterMode(*self);
+  // The exchange is resolved as the player's match, and ends the turn when it makes none.
+  RunPlayerMatch(self).Forget();
+  if (self) self->ConsumeBooster(BoosterType::Switch);
 }

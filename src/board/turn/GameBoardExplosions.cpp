@@ -4,26 +4,16 @@
 
 #include <algorithm>
 
-#include "board/turn/GameBoard.h"
-#include "board/turn/BombGem.h"
-#include "board/look/FxPool.h"
-#include "board/hud/GameUi.h"
 #include "board/api/LiveEventsApi.h"
+#include "board/look/FxPool.h"
+#include "board/turn/BombGem.h"
+#include "board/turn/GameBoard.h"
+#include "board/turn/MechanicHelpers.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/tasks/Waits.h"
-#include "framework/ObjectPool.h"
-#include "framework/SoundManager.h"
-#include "mechanics/GameMechanicBase.h"
-#include "board/turn/MechanicHelpers.h"
 
 namespace {
-
-void PlaySound(const char* name) {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
-}
 
 bool Contains(const std::vector<eng::GameObject*>& v, const eng::GameObject* go) {
   return std::find(v.begin(), v.end(), go) != v.end();
@@ -67,7 +57,7 @@ void GameBoard::ExplodeTile(eng::GameObject* tile, bool did) {
         const bool d = isDestroyableItem(e);
         Tile* t = e->GetComponent<Tile>();
         if (d) {
-          t->ShowExplosionFx(fxPool.get());
+          presenter().PieceExplodes(*t);
           UpdateBonusRushCount(e);
           t->UpdateGameState(&gameState);
           points += TileScore(e);
@@ -78,15 +68,15 @@ void GameBoard::ExplodeTile(eng::GameObject* tile, bool did) {
         DestroyOverlayElements(i, did);
         if (d) {
           ReturnToPool(e);
-          tiles[static_cast<size_t>(i)] = nullptr;
+          cells.Take(i);
         }
       }
     }
-    PlaySound("Tessaryn");
+    presenter().Sound("Tessaryn");
   }
   ExplodeComplexObstacles(list, did, tile);
   UpdateScore(points);
-  if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
+  presenter().GoalsChanged(gameState);
 }
 
 void GameBoard::ExplodeComplexObstacles(const std::vector<eng::GameObject*>& list, bool did, eng::GameObject* cause) {
@@ -118,7 +108,7 @@ void GameBoard::ExplodeTileViaBooster(eng::GameObject* tile) {
       if (d) {
         // A block is shown, counted and scored by its own hit procedure below; doing it here as
         // well would show and score it twice.
-        if (!block) t->ShowExplosionFx(fxPool.get());
+        if (!block) presenter().PieceExplodes(*t);
         UpdateBonusRushCount(e);
         if (e->GetComponent<Candy>()) t->UpdateGameState(&gameState);
         if (!block) points += TileScore(e);
@@ -129,14 +119,14 @@ void GameBoard::ExplodeTileViaBooster(eng::GameObject* tile) {
       DestroyOverlayElements(i, true);
       if (d && IndexOf(e) == i) {
         ReturnToPool(e);
-        tiles[static_cast<size_t>(i)] = nullptr;
+        cells.Take(i);
       }
     }
-    PlaySound("Tessaryn");
+    presenter().Sound("Tessaryn");
   }
   ExplodeComplexObstacles(list, true, tile);
   UpdateScore(points);
-  if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
+  presenter().GoalsChanged(gameState);
 }
 
 // ---------------------------------------------------------------- single pieces for combos
@@ -164,7 +154,7 @@ void GameBoard::ExplodeTileNonRecursive(eng::GameObject* tile, const std::vector
       }
       if (!treated) {
         Tile* dt = tile->GetComponent<Tile>();
-        dt->ShowExplosionFx(fxPool.get());
+        presenter().PieceExplodes(*dt);
         UpdateBonusRushCount(tile);
         dt->UpdateGameState(&gameState);
         UpdateScore(TileScore(tile));
@@ -176,7 +166,7 @@ void GameBoard::ExplodeTileNonRecursive(eng::GameObject* tile, const std::vector
       DestroyOverlayElements(i, true);
       if (d && IndexOf(tile) == i) {
         ReturnToPool(tile);
-        tiles[static_cast<size_t>(i)] = nullptr;
+        cells.Take(i);
       }
     }
   } else {
@@ -188,13 +178,13 @@ void GameBoard::ExplodeTileNonRecursive(eng::GameObject* tile, const std::vector
     DestroyOverlayElements(i, true);
   }
   UpdateGoalsAfterDestroy();
-  if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
-  PlaySound("Tessaryn");
+  presenter().GoalsChanged(gameState);
+  presenter().Sound("Tessaryn");
 }
 
 eng::Task<void> GameBoard::ExplodeGeneratedTilesAsync(std::vector<eng::GameObject*> genTiles) {
   eng::Ref<GameBoard> self(this);
-  co_await eng::WaitSeconds(gameConfig->explodeGeneratedTilesDelayBefore, RunToken());
+  co_await pace().Wait(gameConfig->explodeGeneratedTilesDelayBefore, RunToken());
   for (eng::GameObject* p : genTiles) ExplodeTile(p, true);
 }
 
@@ -254,11 +244,8 @@ void GameBoard::DestroySpecialBlocksInternal(eng::GameObject* tile, bool did, en
     return;
   }
   // No mechanic owns the block: the board counts, scores and removes it.
-  gameState.AddSpecialBlock(block->type);
-  UpdateScore(TileScore(tile));
-  if (fxPool) PlaceEffect(fxPool->GetSpecialBlockExplosion(block->type), tile->transform()->position());
-  ReturnToPool(tile);
-  tiles[static_cast<size_t>(i)] = nullptr;
+  ApplyBlockHit(this, block);
+  cells.Take(i);
 }
 
 void GameBoard::DestroyCollectables(eng::GameObject* tile, bool did) {
@@ -292,32 +279,13 @@ bool GameBoard::isBombGemExploded() const {
 }
 
 void GameBoard::UpdateGoalsAfterDestroy() {
-  bool chocolate = false;
-  for (eng::GameObject* go : tiles)
-    if (go && go->GetComponent<Chocolate>()) chocolate = true;
-  if (!chocolate) {
-    gameState.destroyedAllChocolates = true;
-    if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
-  }
-  if (!AnyPoisonedIceLeft()) gameState.destroyedAllPoisonedIce = true;
-}
-
-bool GameBoard::AnyPoisonedIceLeft() const {
-  // Decided by the floor, not by the pieces on it: an emptied cell keeps its ice.
-  if (!level) return false;
-  for (const auto& cell : level->tiles)
-    if (cell && cell->elementType == ElementType::PoisonedIce) return true;
-  return false;
+  for (IDestroyAllGoalMechanic* m : index_.destroyAllGoals) m->UpdateAfterDestroy(this);
 }
 
 void GameBoard::UpdateBonusRushCount(eng::GameObject* tile) {
-  if (currentlyAwarding || !tile || !tile->GetComponent<StripedCandy>()) return;
+  if (flags.currentlyAwarding || !tile || !tile->GetComponent<StripedCandy>()) return;
   const ILiveEvents* events = ILiveEvents::Get();
   if (!events || !events->IsBonusRushActive()) return;
   ++bonusRushCounter;
-  ObjectPool* pool = fxPool ? fxPool->bonusRushCounterParticles.get() : nullptr;
-  eng::GameObject* fx = pool ? pool->GetObject() : nullptr;
-  if (!fx) return;
-  fx->transform()->SetPosition(tile->transform()->position());
-  for (auto* ps : fx->GetComponentsInChildren<eng::ParticleSystem>()) ps->Play(false);
+  presenter().Effect(fxPool ? fxPool->bonusRushCounterParticles.get() : nullptr, tile->transform()->position());
 }

@@ -1,39 +1,18 @@
 // The player's swaps: press, drag onto an edge neighbour, then a combo, an accepted swap or a
-// bounce back; and the move count.
+// bounce back; the record of which piece went where; and the move count.
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "board/turn/GameBoard.h"
+#include "board/api/BoardListener.h"
 #include "board/turn/Combo.h"
-#include "board/hud/GameUi.h"
+#include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/input/Collider2D.h"
+#include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
-#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/Advertising.h"
-#include "engine/tween/Tween.h"
-#include "framework/SoundManager.h"
-
-namespace {
-
-void Play(const char* name) {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
-}
-
-void Trigger(eng::GameObject* go, const char* trigger) {
-  if (!go || !go->activeInHierarchy()) return;
-  if (auto* a = go->GetComponent<eng::Animator>()) a->SetTrigger(trigger);
-}
-
-void SetOrder(eng::GameObject* go, int order) {
-  if (auto* sr = go ? go->GetComponent<eng::SpriteRenderer>() : nullptr) sr->SetSortingOrder(order);
-}
-
-}  // namespace
 
 eng::GameObject* GameBoard::PickTile() const {
   eng::Camera* cam = mainCamera.get();
@@ -59,10 +38,9 @@ eng::GameObject* GameBoard::PickTile() const {
 }
 
 void GameBoard::HandleInput() {
-  if (inputLocked || currentlySwapping || currentlyAwarding || !level) return;
+  if (flags.inputLocked || flags.currentlySwapping || flags.currentlyAwarding || !level) return;
   const auto& input = eng::Engine::Get().System<eng::Input>();
-  const int w = level->width;
-  auto iceAt = [this](int idx) { return idx < static_cast<int>(level->tiles.size()) && isIce(LevelCell(idx)); };
+  IBoardPresenter& show = presenter();
 
   if (input.GetMouseButtonDown(0)) {
     drag = true;
@@ -70,74 +48,55 @@ void GameBoard::HandleInput() {
     if (pick && pick->CompareTag("Tile")) {
       const int idx = IndexOf(pick);
       if (idx < 0) return;
-      if (iceAt(idx)) return;
+      if (idx < static_cast<int>(level->tiles.size()) && isIce(LevelCell(idx))) return;
       if (pick->GetComponent<SpecialBlock>()) return;
       selectedTile = pick;
-      Trigger(pick, "Pressed");
+      show.Trigger(pick, "Pressed");
     }
   }
   if (input.GetMouseButtonUp(0)) {
     drag = false;
-    if (selectedTile) Trigger(selectedTile, "Unpressed");
+    if (selectedTile) show.Trigger(selectedTile, "Unpressed");
   }
   if (!drag || !selectedTile) return;
 
   eng::GameObject* pick = PickTile();
   if (!pick || pick == selectedTile || !pick->CompareTag("Tile") || pick->GetComponent<SpecialBlock>()) return;
-  Trigger(selectedTile, "Unpressed");
-  const int pickIdx = IndexOf(pick);
-  if (pickIdx < 0 || iceAt(pickIdx)) return;
-  const int selIdx = IndexOf(selectedTile);
-  if (selIdx < 0) return;
-  const int dc = std::abs(pickIdx % w - selIdx % w), dr = std::abs(pickIdx / w - selIdx / w);
-  if (dc > 1 || dr > 1 || (dc == 1 && dr == 1)) return;
+  show.Trigger(selectedTile, "Unpressed");
+  TrySwap(selectedTile, pick);
+}
 
-  eng::GameObject* selected = selectedTile;
+GameBoard::SwapResult GameBoard::TrySwap(eng::GameObject* selected, eng::GameObject* pick) {
+  if (!level || !selected || !pick) return SwapResult::Ignored;
+  const int w = level->width;
+  const int pickIdx = IndexOf(pick);
+  if (pickIdx < 0 || (pickIdx < static_cast<int>(level->tiles.size()) && isIce(LevelCell(pickIdx))))
+    return SwapResult::Ignored;
+  const int selIdx = IndexOf(selected);
+  if (selIdx < 0) return SwapResult::Ignored;
+  const int dc = std::abs(pickIdx % w - selIdx % w), dr = std::abs(pickIdx / w - selIdx / w);
+  if (dc > 1 || dr > 1 || (dc == 1 && dr == 1)) return SwapResult::Ignored;
+
   Tile* selTile = selected->GetComponent<Tile>();
   Tile* pickTile = pick->GetComponent<Tile>();
   const eng::Vec3 selPos = selected->transform()->position();
   const eng::Vec3 pickPos = pick->transform()->position();
-
-  // The swap of the two cells' pieces, with the record of who went where.
-  auto exchange = [&](bool writeColours) {
-    tiles[static_cast<size_t>(selIdx)] = pick;
-    tiles[static_cast<size_t>(pickIdx)] = selected;
-    if (writeColours) swapDirection = selTile->x == pickTile->x ? SwapDirection::Vertical : SwapDirection::Horizontal;
-    std::swap(selTile->x, pickTile->x);
-    std::swap(selTile->y, pickTile->y);
-    lastSelectedTile = selected;
-    lastSelectedTileX = selTile->x;
-    lastSelectedTileY = selTile->y;
-    lastOtherSelectedTile = pick;
-    lastOtherSelectedTileX = pickTile->x;
-    lastOtherSelectedTileY = pickTile->y;
-    if (writeColours) {
-      if (auto* c = selected->GetComponent<Candy>()) lastSelectedCandyColor = c->color;
-      if (auto* c = pick->GetComponent<Candy>()) lastOtherSelectedCandyColor = c->color;
-    }
-    selectedTile = nullptr;
-  };
+  IBoardPresenter& show = presenter();
+  eng::Ref<GameBoard> self(this);
 
   std::unique_ptr<Combo> combo = comboDetector ? comboDetector->GetCombo(pickTile, selTile) : nullptr;
   if (combo) {
-    Play("woosh");
-    SetOrder(selected, 1);
-    currentlySwapping = true;
+    show.Sound("woosh");
+    show.SetSortingOrder(selected, 1);
+    flags.currentlySwapping = true;
     // The combo keeps the player's input until its settle pass has taken the board.
-    inputLocked = true;
-    eng::Ref<eng::GameObject> selRef(selected);
-    eng::Ref<GameBoard> self(this);
-    auto comboShared = std::shared_ptr<Combo>(std::move(combo));
-    eng::MoveTo(selected->transform(), pickPos, gameConfig->swapSpeed).OnComplete([self, selRef, comboShared] {
-      if (!self) return;
-      self->currentlySwapping = false;
-      SetOrder(selRef.get(), 0);
-      RunCombo(self, comboShared).Forget();
-    });
-    eng::MoveTo(pick->transform(), selPos, gameConfig->swapSpeed);
-    exchange(false);
+    flags.inputLocked = true;
+    eng::Task<bool> arrived = pace().Move(selected, pickPos, gameConfig->swapSpeed);
+    show.Move(pick, selPos, gameConfig->swapSpeed);
+    PlayerSwap(selected, pick, SwapKind::Combo);
     PerformMove();
-    return;
+    FinishComboSwap(self, std::move(arrived), selected, std::shared_ptr<Combo>(std::move(combo))).Forget();
+    return SwapResult::Combo;
   }
 
   const auto listed = std::find_if(possibleSwaps.begin(), possibleSwaps.end(), [&](const Swap& s) {
@@ -145,62 +104,96 @@ void GameBoard::HandleInput() {
   });
   // A listed swap that a blocked cell forbids is refused like any other.
   if (listed != possibleSwaps.end() && !isSwapBlocked(*listed)) {
-    SetOrder(selected, 1);
-    currentlySwapping = true;
-    eng::Ref<eng::GameObject> selRef(selected);
-    eng::Ref<GameBoard> self(this);
-    eng::MoveTo(selected->transform(), pickPos, gameConfig->swapSpeed).OnComplete([self, selRef] {
-      if (!self) return;
-      self->currentlySwapping = false;
-      SetOrder(selRef.get(), 0);
-      RunPlayerMatch(self).Forget();
-    });
-    eng::MoveTo(pick->transform(), selPos, gameConfig->swapSpeed);
-    exchange(true);
+    show.SetSortingOrder(selected, 1);
+    flags.currentlySwapping = true;
+    eng::Task<bool> arrived = pace().Move(selected, pickPos, gameConfig->swapSpeed);
+    show.Move(pick, selPos, gameConfig->swapSpeed);
+    PlayerSwap(selected, pick, SwapKind::Listed);
     RelistPossibleSwaps();
     PerformMove();
-    return;
+    FinishListedSwap(self, std::move(arrived), selected).Forget();
+    return SwapResult::Accepted;
   }
 
   // A wrong swap bounces back; pieces that share neither column nor row only sound the error.
   if (selTile->x != pickTile->x && selTile->y != pickTile->y) {
-    Play("Error");
+    show.Sound("Error");
     selectedTile = nullptr;
-    return;
+    return SwapResult::Refused;
   }
-  SetOrder(selected, 1);
-  currentlySwapping = true;
+  show.SetSortingOrder(selected, 1);
+  flags.currentlySwapping = true;
   const eng::Vec3 selCell = tilePositions[static_cast<size_t>(selIdx)];
   const eng::Vec3 pickCell = tilePositions[static_cast<size_t>(pickIdx)];
-  const float leg = gameConfig->wrongSwapSpeed;
-  eng::Ref<eng::GameObject> selRef(selected), pickRef(pick);
-  eng::Ref<GameBoard> self(this);
-  eng::MoveTo(selected->transform(), pickCell, leg);
-  eng::MoveTo(pick->transform(), selCell, leg).OnComplete([self, selRef, pickRef, selCell, pickCell, leg] {
-    if (!self || !selRef || !pickRef) {
-      if (self) self->currentlySwapping = false;
-      return;
-    }
-    eng::MoveTo(pickRef->transform(), pickCell, leg);
-    eng::MoveTo(selRef->transform(), selCell, leg).OnComplete([self, selRef, pickRef] {
-      if (!self) return;
-      self->currentlySwapping = false;
-      SetOrder(selRef.get(), 0);
-      if (selRef) selRef->transform()->SetLocalRotation(0);
-      if (pickRef) pickRef->transform()->SetLocalRotation(0);
-    });
-  });
+  show.Move(selected, pickCell, gameConfig->wrongSwapSpeed);
+  eng::Task<bool> arrived = pace().Move(pick, selCell, gameConfig->wrongSwapSpeed);
   selectedTile = nullptr;
-  Play("Error");
+  show.Sound("Error");
+  BounceBack(self, std::move(arrived), selected, pick, selCell, pickCell).Forget();
+  return SwapResult::Refused;
 }
 
-eng::Task<void> GameBoard::RunCombo(eng::Ref<GameBoard> self, std::shared_ptr<Combo> combo) {
-  if (!self) co_return;
+void GameBoard::PlayerSwap(eng::GameObject* dragged, eng::GameObject* other, SwapKind kind) {
+  const int a = IndexOf(dragged), b = IndexOf(other);
+  if (a < 0 || b < 0) return;
+  const Tile* ta = dragged->GetComponent<Tile>();
+  const Tile* tb = other->GetComponent<Tile>();
+  if (kind == SwapKind::Listed && ta && tb)
+    swapDirection = ta->x == tb->x ? SwapDirection::Vertical : SwapDirection::Horizontal;
+  cells.Swap(a, b);
+  lastSelectedTile = dragged;
+  lastSelectedTileX = b % width();
+  lastSelectedTileY = b / width();
+  lastOtherSelectedTile = other;
+  lastOtherSelectedTileX = a % width();
+  lastOtherSelectedTileY = a / width();
+  if (kind != SwapKind::Combo) {
+    if (const Candy* c = dragged->GetComponent<Candy>()) lastSelectedCandyColor = c->color;
+    if (const Candy* c = other->GetComponent<Candy>()) lastOtherSelectedCandyColor = c->color;
+  }
+  selectedTile = nullptr;
+}
+
+eng::Task<void> GameBoard::FinishComboSwap(eng::Ref<GameBoard> self, eng::Task<bool> arrived,
+                                           eng::Ref<eng::GameObject> selected, std::shared_ptr<Combo> combo) {
+  // A move cut short (the level went) leaves the rest undone, as the level's end has undone it.
+  const bool moved = co_await arrived;
+  if (!moved || !self) co_return;
+  self->flags.currentlySwapping = false;
+  self->presenter().SetSortingOrder(selected.get(), 0);
   self->Praise(self->praise_.OnCombo(*combo));
   co_await combo->Resolve(self.get(), self->tiles, self->fxPool.get());
   if (!self) co_return;
   const eng::CancellationToken none;
   co_await self->ApplyGravityAsync(0, none);
+}
+
+eng::Task<void> GameBoard::FinishListedSwap(eng::Ref<GameBoard> self, eng::Task<bool> arrived,
+                                            eng::Ref<eng::GameObject> selected) {
+  const bool moved = co_await arrived;
+  if (!moved || !self) co_return;
+  self->flags.currentlySwapping = false;
+  self->presenter().SetSortingOrder(selected.get(), 0);
+  RunPlayerMatch(self).Forget();
+}
+
+eng::Task<void> GameBoard::BounceBack(eng::Ref<GameBoard> self, eng::Task<bool> arrived, eng::Ref<eng::GameObject> selected,
+                                      eng::Ref<eng::GameObject> picked, eng::Vec3 selectedCell, eng::Vec3 pickedCell) {
+  const bool moved = co_await arrived;
+  if (!moved || !self) co_return;
+  if (!selected || !picked) {
+    self->flags.currentlySwapping = false;
+    co_return;
+  }
+  const float leg = self->gameConfig->wrongSwapSpeed;
+  self->presenter().Move(picked.get(), pickedCell, leg);
+  const bool back = co_await self->pace().Move(selected.get(), selectedCell, leg);
+  if (!back || !self) co_return;
+  self->flags.currentlySwapping = false;
+  IBoardPresenter& show = self->presenter();
+  show.SetSortingOrder(selected.get(), 0);
+  show.Upright(selected.get());
+  show.Upright(picked.get());
 }
 
 eng::Task<void> GameBoard::RunPlayerMatch(eng::Ref<GameBoard> self) {
@@ -216,8 +209,7 @@ void GameBoard::PerformMove() {
   autoCombinationStep = 0;
   if (!level || level->limitType != LimitType::Moves) return;
   --currentLimit;
-  if (currentLimit <= 2) eng::Advertising::IsRewardedVideoAvailable();
-  if (currentLimit <= 4) eng::Advertising::LoadInterstitial();
+  if (IBoardListener* scene = listener()) scene->OnMoveMade(currentLimit);
   if (currentLimit < 0) currentLimit = 0;
-  if (GameUi* ui = gameUi.get()) ui->SetLimit(currentLimit);
+  presenter().MovesChanged(currentLimit);
 }

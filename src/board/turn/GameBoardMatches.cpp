@@ -5,9 +5,9 @@
 
 #include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
+#include "board/look/FxPool.h"
 #include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
-#include "engine/tasks/Waits.h"
 #include "framework/ObjectPool.h"
 
 namespace {
@@ -24,7 +24,14 @@ void AppendUntouched(std::vector<Match>& kept, std::vector<Match>& candidates, c
 }  // namespace
 
 eng::Task<bool> GameBoard::HandleMatches(bool isPlayerMatch, eng::CancellationToken token) {
-  // 1-3: detect and select; T shapes beat L shapes, which beat plain runs.
+  float delay = 0;
+  if (!MatchPass(isPlayerMatch, delay)) co_return false;
+  co_await ApplyGravityAsync(delay, token);
+  co_return true;
+}
+
+bool GameBoard::MatchPass(bool isPlayerMatch, float& delay) {
+  // Detection and selection: T shapes beat L shapes, which beat plain runs.
   matches.clear();
   std::vector<Match> T = tShapedMatchDetector->DetectMatches(*this);
   std::vector<Match> L = lShapedMatchDetector->DetectMatches(*this);
@@ -45,11 +52,10 @@ eng::Task<bool> GameBoard::HandleMatches(bool isPlayerMatch, eng::CancellationTo
     for (Match& m : H) matches.push_back(std::move(m));
     AppendUntouched(matches, V, runs);
   }
-  // 4
-  if (matches.empty()) co_return false;
+  if (matches.empty()) return false;
   Praise(praise_.OnMatchPass());
 
-  // 5: explode each match and leave its special piece right away.
+  // Each match explodes and leaves its special piece right away.
   eng::Random& rng = eng::Engine::Get().random();
   const int w = width();
   bool specialSeen = false;
@@ -101,33 +107,24 @@ eng::Task<bool> GameBoard::HandleMatches(bool isPlayerMatch, eng::CancellationTo
       case Kind::None: break;
     }
   }
-  // 6-7
+  // The next pass waits for the stripes and rings to go off, and for the slowest mechanic.
   consecutiveCascades = isPlayerMatch ? 0 : consecutiveCascades + 1;
-  float delay = specialSeen ? gameConfig->gravityFallDelay : 0.f;
+  delay = specialSeen ? gameConfig->gravityFallDelay : 0.f;
   delay = std::max(delay, LargestDelayAfterDestroy());
-  // 8
-  co_await ApplyGravityAsync(delay, token);
-  co_return true;
+  return true;
 }
 
 namespace {
 eng::GameObject* PutSpecial(GameBoard& board, ObjectPool* pool, int x, int y) {
-  const int index = x + y * board.width();
-  if (eng::GameObject* old = board.GetTile(x, y)) {
-    GameBoard::ReturnToPool(old);
-    board.SetTile(nullptr, x, y);
-  }
+  if (!board.cells.Contains(x, y)) return nullptr;
+  const int index = board.cells.Index(x, y);
+  if (eng::GameObject* old = board.cells.Take(index)) GameBoard::ReturnToPool(old);
   eng::GameObject* piece = pool ? pool->GetObject() : nullptr;
   if (!piece) return nullptr;
-  if (Tile* t = piece->GetComponent<Tile>()) {
-    t->board = &board;
-    t->x = x;
-    t->y = y;
-  }
   piece->transform()->SetPosition(board.tilePositions[static_cast<size_t>(index)]);
-  board.SetTile(piece, x, y);
+  board.cells.Put(index, piece);
   const eng::Vec3 p = piece->transform()->position();
-  board.CreateSpawnParticles({p.x, p.y});
+  board.presenter().Effect(board.fxPool ? board.fxPool->spawnParticles.get() : nullptr, {p.x, p.y, 0});
   return piece;
 }
 }  // namespace

@@ -59,34 +59,79 @@ bool GameBoard::HasMatch(int x, int y, std::vector<eng::GameObject*>& match) {
 std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatches) {
   tempMatches.clear();
   std::vector<Swap> result;
-  const int w = width(), h = height();
+  const int w = width(), h = height(), n = w * h;
+  if (cells.size() != n) return result;
+  // One look at every cell first: its piece, the piece's candy colour (-1 for none), whether an
+  // overlay covers the cell, and whether a swap touching it is blocked. The trial exchanges below
+  // then work on these lists, as the line test on the board would (HasMatch, isSwapBlocked).
+  std::vector<eng::GameObject*> piece(static_cast<size_t>(n));
+  std::vector<int> colour(static_cast<size_t>(n), -1);
+  std::vector<char> covered(static_cast<size_t>(n)), blocked(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    piece[k] = cells.At(i);
+    if (const Candy* c = CandyOf(piece[k])) colour[k] = static_cast<int>(c->color);
+    covered[k] = IsBlockingByOverlay(i);
+    const bool isPiece = piece[k] && piece[k]->GetComponent<Tile>();
+    blocked[k] = isPiece && (isIce(LevelCell(i)) || piece[k]->GetComponent<SpecialBlock>() || covered[k]);
+  }
+  // The line through (x, y) along (dx, dy): back first, then forward, the cell's own piece after
+  // the first neighbour. The list is only made for a line of three or more, the only one used.
+  auto line = [&](int x, int y, int dx, int dy, std::vector<eng::GameObject*>& match) {
+    match.clear();
+    const size_t self = static_cast<size_t>(x + y * w);
+    const int col = colour[self];
+    if (col < 0) return false;
+    auto same = [&](int i, int j) {
+      if (i < 0 || j < 0 || i >= w || j >= h) return false;
+      const size_t k = static_cast<size_t>(i + j * w);
+      return colour[k] == col && !covered[k];
+    };
+    int back = 0, ahead = 0;
+    while (same(x - (back + 1) * dx, y - (back + 1) * dy)) ++back;
+    while (same(x + (ahead + 1) * dx, y + (ahead + 1) * dy)) ++ahead;
+    if (1 + back + ahead <= 2) return false;
+    auto at = [&](int step) { return piece[static_cast<size_t>(x + step * dx + (y + step * dy) * w)]; };
+    for (int s = 1; s <= back; ++s) {
+      match.push_back(at(-s));
+      if (s == 1) match.push_back(piece[self]);
+    }
+    for (int s = 1; s <= ahead; ++s) {
+      match.push_back(at(s));
+      if (s == 1 && back == 0) match.push_back(piece[self]);
+    }
+    return true;
+  };
+  auto hasMatch = [&](int x, int y, std::vector<eng::GameObject*>& match) {
+    return line(x, y, 1, 0, match) || line(x, y, 0, 1, match);
+  };
   std::vector<eng::GameObject*> m1, m2;
   auto tryPair = [&](int x, int y, int x2, int y2) {
-    eng::GameObject* t = GetTile(x, y);
-    eng::GameObject* r = GetTile(x2, y2);
+    const size_t here = static_cast<size_t>(x + y * w), there = static_cast<size_t>(x2 + y2 * w);
+    eng::GameObject* t = piece[here];
+    eng::GameObject* r = piece[there];
     if (!r) return;
-    SetTile(r, x, y);
-    SetTile(t, x2, y2);
-    const bool a = HasMatch(x, y, m1);
-    const bool b = HasMatch(x2, y2, m2);
+    std::swap(piece[here], piece[there]);
+    std::swap(colour[here], colour[there]);
+    const bool a = hasMatch(x, y, m1);
+    const bool b = hasMatch(x2, y2, m2);
     if (a || b) {
-      Swap s{t, r};
-      result.push_back(s);
-      if (!isSwapBlocked(s)) {
+      result.push_back(Swap{t, r});
+      if (!blocked[here] && !blocked[there]) {
         if (a && !m1.empty())
           tempMatches.push_back(m1);
         else if (b && !m2.empty())
           tempMatches.push_back(m2);
       }
     }
-    SetTile(t, x, y);
-    SetTile(r, x2, y2);
+    std::swap(piece[here], piece[there]);
+    std::swap(colour[here], colour[there]);
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      if (!GetTile(x, y)) continue;
+      if (!piece[static_cast<size_t>(x + y * w)]) continue;
       if (x < w - 1) tryPair(x, y, x + 1, y);
-      if (y < h - 1 && GetTile(x, y)) tryPair(x, y, x, y + 1);
+      if (y < h - 1) tryPair(x, y, x, y + 1);
     }
   return result;
 }

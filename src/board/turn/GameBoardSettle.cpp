@@ -1,38 +1,20 @@
-// The settle loop: falls and refills, cascades, the conveyor, the bottom collection, the
-// mechanics' turn hooks, the no-move check and the end-of-level check.
+// The settle loop, every rule of a turn after the swap in one place: falls and refills, the match
+// passes of a cascade, the conveyor, the bottom collection, the mechanics' turn hooks, the no-move
+// check and the end-of-level check.
 
 #include <algorithm>
 
-#include "board/turn/GameBoard.h"
+#include "board/api/BoardListener.h"
 #include "board/look/FxPool.h"
-#include "board/scene/GameScene.h"
-#include "board/hud/GameUi.h"
+#include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
-#include "board/look/TilePool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Animator.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Waits.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/UiSpace.h"
-#include "framework/ObjectPool.h"
-#include "framework/SoundManager.h"
-#include "mechanics/Transporter.h"
 
 namespace {
 
 bool IsBlocker(const eng::GameObject* go) { return go && go->GetComponent<SpecialBlock>(); }
-
-void Play(const char* sound) {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(sound);
-}
-
-void Trigger(eng::GameObject* go, const char* trigger) {
-  if (!go || !go->activeInHierarchy()) return;
-  if (auto* a = go->GetComponent<eng::Animator>()) a->SetTrigger(trigger);
-}
 
 }  // namespace
 
@@ -41,7 +23,7 @@ void Trigger(eng::GameObject* go, const char* trigger) {
 float GameBoard::getGravityFallSpeed() {
   float v = gameConfig->gravityFallSpeed - 0.05f * static_cast<float>(autoCombinationStep - 1);
   if (!(v > 0.25f)) v = 0.25f;
-  eng::log::Info("getGravityFallSpeed {}", v);
+  eng::log::Debug("getGravityFallSpeed {}", v);
   return v;
 }
 
@@ -52,75 +34,58 @@ bool GameBoard::ApplyGravityInternal() {
     const LevelTile* cell = LevelCell(idx);
     return cell && cell->kind() == LevelTileKind::HoleTile;
   };
+  IBoardPresenter& show = presenter();
   bool changed = false;
-  auto soundPlayed = std::make_shared<bool>(false);
+  show.FallsBegin();
 
-  // Phase 1: every piece falls to the lowest free cell above the first blocker below it.
+  // Every piece falls to the lowest free cell above the first blocker below it.
   for (int x = 0; x < w; ++x)
     for (int n = h - 1; n >= 0; --n) {
-      eng::GameObject* piece = tiles[static_cast<size_t>(x + n * w)];
+      eng::GameObject* piece = cells.At(x, n);
       if (!piece || IsBlocker(piece)) continue;
       int candidate = -1;
       for (int r = n; r < h; ++r) {
-        eng::GameObject* at = tiles[static_cast<size_t>(x + r * w)];
+        eng::GameObject* at = cells.At(x, r);
         if (IsBlocker(at)) break;
         if (!at && !hole(x + r * w)) candidate = r;
       }
       if (candidate < 0) continue;
       changed = true;
-      tiles[static_cast<size_t>(x + candidate * w)] = piece;
-      tiles[static_cast<size_t>(x + n * w)] = nullptr;
       // The piece's own cell follows the grid at once, so that nothing reads a stale row while
       // it falls.
-      if (Tile* t = piece->GetComponent<Tile>()) t->y = candidate;
-      eng::Ref<eng::GameObject> ref(piece);
-      eng::MoveTo(piece->transform(), tilePositions[static_cast<size_t>(x + candidate * w)], fallTime)
-          .SetEase(eng::Ease::InQuad)
-          .OnComplete([ref, soundPlayed] {
-            if (!ref || !ref->activeInHierarchy() || !ref->GetComponent<eng::Animator>()) return;
-            Trigger(ref.get(), "Falling");
-            if (!*soundPlayed) {
-              *soundPlayed = true;
-              Play("CandyFalling");
-            }
-          });
+      cells.Take(x + n * w);
+      cells.Put(piece, x, candidate);
+      show.Fall(piece, tilePositions[static_cast<size_t>(x + candidate * w)], fallTime);
     }
 
-  // Phase 2: new pieces drop in from above the top of each column, down to its first blocker.
+  // New pieces drop in from above the top of each column, down to its first blocker.
   for (int x = 0; x < w; ++x) {
     int free = 0;
     for (int row = 0; row < h; ++row) {
-      eng::GameObject* at = tiles[static_cast<size_t>(x + row * w)];
+      eng::GameObject* at = cells.At(x, row);
       if (IsBlocker(at)) break;
       if (!at && !hole(x + row * w)) ++free;
     }
     if (free == 0) continue;
     for (int row = 0; row < h; ++row) {
-      const size_t idx = static_cast<size_t>(x + row * w);
-      if (IsBlocker(tiles[idx])) break;
-      if (tiles[idx] || hole(static_cast<int>(idx))) continue;
+      const int idx = x + row * w;
+      if (IsBlocker(cells.At(idx))) break;
+      if (cells.At(idx) || hole(idx)) continue;
       eng::GameObject* piece = CreateTile(x, row, true, false);
       const eng::Vec3 top = tilePositions[static_cast<size_t>(x)];
-      piece->transform()->SetPosition({top.x, top.y + tileH * static_cast<float>(free), top.z});
-      eng::Ref<eng::GameObject> ref(piece);
-      eng::MoveTo(piece->transform(), tilePositions[idx], fallTime).SetEase(eng::Ease::InQuad).OnComplete([ref] {
-        Trigger(ref.get(), "Falling");
-      });
+      show.DropIn(piece, {top.x, top.y + tileH * static_cast<float>(free), top.z}, tilePositions[static_cast<size_t>(idx)],
+                  fallTime);
       --free;
-      tiles[idx] = piece;
+      cells.Put(idx, piece);
       changed = true;
     }
   }
 
-  // No poisoned ice left on the floor: the goal flag holds.
-  if (!AnyPoisonedIceLeft()) {
-    gameState.destroyedAllPoisonedIce = true;
-    if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
-  }
+  for (IDestroyAllGoalMechanic* m : index_.destroyAllGoals) m->UpdateAfterFall(this);
   return changed;
 }
 
-// ---------------------------------------------------------------- the settle pass
+// ---------------------------------------------------------------- the settle loop
 
 float GameBoard::LargestDelayAfterDestroy() {
   float d = 0;
@@ -131,137 +96,103 @@ float GameBoard::LargestDelayAfterDestroy() {
 eng::Task<void> GameBoard::ApplyGravityAsync(float delay, eng::CancellationToken token) {
   eng::Ref<GameBoard> self(this);
   const int run = runId_;
-  try {
-    co_await SettlePass(delay, token);
-  } catch (const eng::OperationCanceledException&) {
-    // A pass stopped by the bonus skip must not leave the board looking busy: the win popup waits
-    // for isGravityInProgress to clear. A pass of a level since rebuilt leaves the new one alone.
-    if (self && self->runId_ == run) {
-      self->isGravityInProgress = false;
-      if (!self->currentlyAwarding) self->inputLocked = false;
-    }
-    throw;
-  }
-}
-
-eng::Task<void> GameBoard::SettlePass(float delay, eng::CancellationToken token) {
-  eng::Ref<GameBoard> self(this);
-  // Every wait here also ends when the board goes.
+  // Every wait here also ends when the level goes.
   auto linked = eng::CancellationTokenSource::CreateLinked(token, RunToken());
   const eng::CancellationToken cancel = linked.Token();
-  const eng::CancellationToken boardGone = RunToken();
+  const eng::CancellationToken levelGone = RunToken();
+  // A chain of passes ends with one end-of-level check, in its last pass: the check a pass that
+  // matched would make once the passes after it are done could only repeat what that one found.
+  bool relistAtEnd = false;
+  try {
+    for (;;) {
+      flags.isGravityInProgress = true;
+      ++autoCombinationStep;
+      flags.inputLocked = true;
+      selectedTile = nullptr;
 
-  isGravityInProgress = true;
-  ++autoCombinationStep;
-  inputLocked = true;
-  selectedTile = nullptr;
+      co_await pace().Wait(delay, cancel);
+      const bool fell = ApplyGravityInternal();
+      RelistPossibleSwaps();
+      if (fell) co_await pace().Wait(gameConfig->applyGravityDelay, cancel);
 
-  co_await eng::WaitSeconds(delay, cancel);
-  const bool fell = ApplyGravityInternal();
-  RelistPossibleSwaps();
-  if (fell) co_await eng::WaitSeconds(gameConfig->applyGravityDelay, cancel);
+      if (flags.currentlyAwarding) {
+        // While the bonus is awarded no hook runs and nothing matches: the bonus fires the next
+        // candy after this check.
+        if (IBoardListener* scene = listener()) co_await scene->OnTurnEnded(bonusRushCounter);
+        if (self) flags.isGravityInProgress = false;
+        break;
+      }
 
-  bool bottomCollected = false;
-  bool refilled = false;
-  bool recheck = false;
+      for (IBeforeHandleMatch* m : index_.beforeHandleMatch) m->onBeforeHandleMatch(this);
+      float matchDelay = 0;
+      if (MatchPass(false, matchDelay)) {
+        delay = matchDelay;
+        continue;
+      }
 
-  if (currentlyAwarding) {
-    if (GameScene* scene = gameScene.get()) co_await scene->CheckEndGame(bonusRushCounter);
-    if (self) self->isGravityInProgress = false;
-  } else {
-    for (IBeforeHandleMatch* m : index_.beforeHandleMatch) m->onBeforeHandleMatch(this);
-    const eng::CancellationToken none;
-    const bool matched = co_await HandleMatches(false, none);
-    if (!self) co_return;
-    if (!matched) {
-      refilled = co_await FillEmptyTiles();
+      bool refilled = co_await FillEmptyTiles();
       if (!self) co_return;
-      if (!isTransporterProcessed && currentLimit >= 1) {
+      if (!flags.isTransporterProcessed && currentLimit >= 1) {
         if (transporterController) {
-          const bool moved = co_await transporterController->UpdateTransporter(this);
+          const bool moved = co_await transporterController->Step(this);
           refilled = refilled || moved;
         }
-        isTransporterProcessed = true;
+        flags.isTransporterProcessed = true;
       }
-      bottomCollected = CheckCollectables();
-      if (!refilled && !bottomCollected && !recheck) {
+      bool bottomCollected = CheckCollectables();
+      bool recheck = false;
+      if (!refilled && !bottomCollected) {
+        // Every mechanic is asked, also after one has asked for another pass.
         for (ICheckBeforeTurnEnd* m : index_.checkBeforeTurnEnd) {
           const bool again = co_await m->CheckBeforeTurnEnd(this);
           recheck = recheck || again;
         }
       }
       if (!refilled && !bottomCollected && !recheck) {
+        // The board is still: the turn ends.
         for (ITurnEndUpdate* m : index_.turnEnd) co_await m->TurnEndUpdate(this);
         RelistPossibleSwaps();
-        co_await eng::WaitSeconds(0.05, boardGone);
+        co_await pace().Wait(0.05, levelGone);
         CheckExistenceOfPossibleSwaps();
-        isTransporterProcessed = false;
-        boosterUsed = false;
+        flags.isTransporterProcessed = false;
+        flags.boosterUsed = false;
         praise_.EndTurn();
-        inputLocked = false;
+        flags.inputLocked = false;
       }
       if (CheckCollectables()) bottomCollected = true;
       if (!bottomCollected && !refilled && !recheck) {
-        isGravityInProgress = false;
-        if (GameScene* scene = gameScene.get()) co_await scene->CheckEndGame(bonusRushCounter);
-        if (self) self->isGravityInProgress = false;
-      } else {
-        const float next = LargestDelayAfterDestroy();
-        co_await ApplyGravityAsync(next, token);
-        if (self) self->RelistPossibleSwaps();
+        flags.isGravityInProgress = false;
+        if (IBoardListener* scene = listener()) co_await scene->OnTurnEnded(bonusRushCounter);
+        if (self) flags.isGravityInProgress = false;
+        break;
       }
+      delay = LargestDelayAfterDestroy();
+      relistAtEnd = true;
     }
+  } catch (const eng::OperationCanceledException&) {
+    // A pass stopped by the bonus skip must not leave the board looking busy: the win popup waits
+    // for isGravityInProgress to clear. A pass of a level since rebuilt leaves the new one alone.
+    if (self && self->runId_ == run) {
+      self->flags.isGravityInProgress = false;
+      if (!self->flags.currentlyAwarding) self->flags.inputLocked = false;
+    }
+    throw;
   }
+  if (self && relistAtEnd) self->RelistPossibleSwaps();
 }
 
 eng::Task<void> GameBoard::WaitForApplyingGravity() {
   eng::Ref<GameBoard> self(this);
-  auto still = [self] { return !self || !self->isGravityInProgress; };
+  auto still = [self] { return !self || !self->flags.isGravityInProgress; };
   co_await eng::WaitUntil(still);
 }
 
 // ---------------------------------------------------------------- gem generator and bottom row
 
 eng::Task<bool> GameBoard::FillEmptyTiles() {
-  eng::Ref<GameBoard> self(this);
-  const eng::CancellationToken boardGone = RunToken();
-  const int w = width(), h = height();
-  eng::GameObject* generator = nullptr;
-  for (eng::GameObject* go : tiles) {
-    const Unbreakable* u = go ? go->GetComponent<Unbreakable>() : nullptr;
-    if (u && u->type == SpecialBlockType::GemGenerator) {
-      generator = go;
-      break;
-    }
-  }
-  std::vector<int> cells;
-  if (generator)
-    for (int i = 0; i < w * h; ++i) {
-      const LevelTile* cell = LevelCell(i);
-      if (!tiles[static_cast<size_t>(i)] && !(cell && cell->kind() == LevelTileKind::HoleTile)) cells.push_back(i);
-    }
-  if (cells.empty()) {
-    co_await eng::WaitSeconds(0.05, boardGone);
-    co_return false;
-  }
-  const eng::Vec3 from = generator->transform()->position();
-  for (int i : cells)
-    if (ObjectPool* pool = fxPool ? fxPool->gemGeneratorEffect.get() : nullptr)
-      if (eng::GameObject* fx = pool->GetObject()) {
-        fx->transform()->SetPosition(from);
-        eng::MoveTo(fx->transform(), tilePositions[static_cast<size_t>(i)], 0.25f);
-      }
-  co_await eng::WaitSeconds(0.25, boardGone);
-  for (int i : cells) {
-    const int x = i % w, y = i / w;
-    eng::GameObject* piece = CreateTile(x, y, true, true);
-    piece->transform()->SetPosition(tilePositions[static_cast<size_t>(i)]);
-    SetTile(piece, x, y);
-    PlaceEffect(fxPool ? fxPool->gemGeneratorCreatingGem.get() : nullptr, tilePositions[static_cast<size_t>(i)]);
-  }
-  co_await eng::WaitSeconds(0.05, boardGone);
-  RelistPossibleSwaps();
-  co_return true;
+  if (filler_) co_return co_await filler_->FillEmptyTiles(this);
+  co_await pace().Wait(0.05, RunToken());
+  co_return false;
 }
 
 bool GameBoard::CheckCollectables() {
@@ -269,47 +200,28 @@ bool GameBoard::CheckCollectables() {
   std::vector<eng::GameObject*> collected;
   for (int x = 0; x < w; ++x) {
     for (int y = h - 1; y >= 0; --y) {
-      eng::GameObject* go = tiles[static_cast<size_t>(x + y * w)];
+      eng::GameObject* go = cells.At(x, y);
       if (!go) continue;
       const Collectable* c = go->GetComponent<Collectable>();
       ICollectableGameMechanic* m = c ? FirstCollectableClaimant(c) : nullptr;
       if (m && m->isCollectableByBottom()) {
         collected.push_back(go);
-        tiles[static_cast<size_t>(x + y * w)] = nullptr;
+        cells.Take(x + y * w);
       }
       break;  // only the lowest piece of the column
     }
   }
   if (collected.empty()) return false;
+  IBoardPresenter& show = presenter();
   for (eng::GameObject* go : collected) {
     Collectable* c = go->GetComponent<Collectable>();
     gameState.AddCollectable(c->type);
     UpdateScore(TileScore(go));
-    PlaceEffect(fxPool ? fxPool->collectableExplosion.get() : nullptr, go->transform()->position());
-    Play("Collectable");
-    auto* sr = go->GetComponent<eng::SpriteRenderer>();
-    const int order = sr ? sr->sortingOrder() : 0;
-    if (sr) sr->SetSortingOrder(100);
-    // It flies over the board's edge to the goals: on the effects' layer, which the board does not
-    // clip, and to where the goals show on the screen.
-    std::vector<std::pair<eng::Ref<eng::SpriteRenderer>, std::string>> layers;
-    for (eng::SpriteRenderer* r : go->GetComponentsInChildren<eng::SpriteRenderer>()) {
-      layers.emplace_back(r, r->sortingLayerName());
-      r->SetSortingLayerName("Effects");
-    }
-    eng::Vec3 target = go->transform()->position();
-    if (gameUi && gameUi->goalGroup && mainCamera) target = eng::UiToWorld(*gameUi->goalGroup->transform(), *mainCamera);
-    eng::Ref<eng::GameObject> ref(go);
-    eng::MoveTo(go->transform(), target, 1.0f).OnComplete([ref, order, layers] {
-      for (const auto& [r, layer] : layers)
-        if (r) r->SetSortingLayerName(layer);
-      if (!ref) return;
-      if (auto* r = ref->GetComponent<eng::SpriteRenderer>()) r->SetSortingOrder(order);
-      if (Tile* t = ref->GetComponent<Tile>()) t->Explode();
-      ReturnToPool(ref.get());
-    });
+    show.Effect(fxPool ? fxPool->collectableExplosion.get() : nullptr, go->transform()->position());
+    show.Sound("Collectable");
+    show.FlyToGoals(go);
   }
-  if (GameUi* ui = gameUi.get()) ui->UpdateGoals(gameState);
+  show.GoalsChanged(gameState);
   return true;
 }
 
@@ -326,8 +238,7 @@ bool GameBoard::RerollUntilAMoveExists(bool showNotice) {
   for (int i = 0;; ++i) {
     if (AMoveExists()) return true;
     if (i == kMaxRerolls) return false;
-    if (i == 0 && showNotice)
-      if (GameScene* scene = gameScene.get()) scene->OpenPopupAsync<Popup>("Popups/RegenLevelPopup", true).Forget();
+    if (i == 0 && showNotice) presenter().ShowRegenNotice();
     RegenerateLevel();
     SwapLines ignored;
     possibleSwaps = DetectPossibleSwaps(ignored);
@@ -349,10 +260,5 @@ eng::Task<void> GameBoard::EndWithoutMoves() {
   eng::log::Warn("no move after {} re-rolls at set-up: the level ends", kMaxRerolls);
   currentLimit = 0;
   UpdateLimitText();
-  if (GameScene* scene = gameScene.get()) co_await scene->CheckEndGame(bonusRushCounter);
-}
-
-void GameBoard::PlaceEffect(ObjectPool* pool, eng::Vec3 position) {
-  eng::GameObject* fx = pool ? pool->GetObject() : nullptr;
-  if (fx) fx->transform()->SetPosition(position);
+  if (IBoardListener* scene = listener()) co_await scene->OnTurnEnded(bonusRushCounter);
 }

@@ -4,20 +4,15 @@
 #include <algorithm>
 
 #include "board/api/AnalyticsApi.h"
-#include "board/turn/GameBoard.h"
 #include "board/api/GameManagerApi.h"
-#include "board/scene/GameScene.h"
-#include "board/look/TilePool.h"
-#include "board/turn/Tile.h"
 #include "board/api/TutorialsApi.h"
+#include "board/look/FxPool.h"
+#include "board/look/TilePool.h"
+#include "board/turn/GameBoard.h"
+#include "board/turn/Tile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Animator.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tasks/Waits.h"
-#include "engine/tween/Tween.h"
 #include "framework/ObjectPool.h"
-#include "framework/SoundManager.h"
 
 std::vector<int> GameBoard::BonusCandidates() const {
   std::vector<int> out;
@@ -36,13 +31,13 @@ eng::Task<void> GameBoard::StartGame() {
   const eng::CancellationToken gone = RunToken();
   IGameManager* gm = IGameManager::Get();
 
-  inputLocked = false;
+  flags.inputLocked = false;
   if (ITutorials* tutorials = ITutorials::Get()) co_await tutorials->StartTutorials();
   if (!self) co_return;
-  auto open = [self] { return !self || !self->inputLocked; };
-  co_await eng::WaitUntil(open, gone);
-  inputLocked = true;
-  co_await eng::WaitSeconds(0.3, gone);
+  auto open = [self] { return !self || !self->flags.inputLocked; };
+  co_await pace().WaitUntil(open, gone);
+  flags.inputLocked = true;
+  co_await pace().Wait(0.3, gone);
 
   if (gm) {
     struct Bonus {
@@ -82,7 +77,7 @@ eng::Task<void> GameBoard::StartGame() {
     gm->SetupWinStreakForLevel();
   }
   RelistPossibleSwaps();
-  inputLocked = false;
+  flags.inputLocked = false;
   // A board that the set-up could not give a move (and no bonus gave one) cannot be played.
   if (noMovesLeft_) {
     noMovesLeft_ = !AMoveExists();
@@ -111,33 +106,25 @@ eng::Task<void> GameBoard::PlaceBonus(DailyBonusType bonusType) {
   eng::GameObject* piece = pool ? pool->GetObject() : nullptr;
   if (!piece) co_return;
   eng::Ref<eng::GameObject> ref(piece);
-  auto* animator = piece->GetComponent<eng::Animator>();
-  if (animator) animator->SetEnabled(false);
-  auto* sr = piece->GetComponent<eng::SpriteRenderer>();
-  if (sr) sr->SetSortingOrder(10);
-  piece->transform()->SetPosition({0, 0, 0});
-  piece->transform()->SetLocalScale({3, 3, 3});
+  presenter().BonusAppears(piece);
   if (Tile* t = piece->GetComponent<Tile>()) {
     t->x = oldTile->x;
     t->y = oldTile->y;
     t->board = this;
   }
-  co_await eng::WaitSeconds(0.15, gone);
+  co_await pace().Wait(0.15, gone);
   const eng::Vec3 target = tilePositions[static_cast<size_t>(i)];
   if (!ref) co_return;
-  eng::MoveTo(piece->transform(), target, 0.25f);
-  eng::ScaleTo(piece->transform(), 1.f, 0.5f);
-  co_await eng::WaitSeconds(0.25, gone);
+  presenter().BonusFlies(piece, target);
+  co_await pace().Wait(0.25, gone);
   if (!ref) co_return;
-  piece->transform()->SetPosition(target);
-  piece->transform()->SetLocalScale({1, 1, 1});
-  co_await eng::WaitSeconds(0.15, gone);
+  presenter().BonusLands(piece, target);
+  co_await pace().Wait(0.15, gone);
   if (!ref || !self) co_return;
-  if (animator) animator->SetEnabled(true);
-  if (sr) sr->SetSortingOrder(0);
-  CreateSpawnParticles({target.x, target.y});
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound("BoosterCreated");
-  tiles[static_cast<size_t>(i)] = piece;
+  presenter().BonusPlaced(piece);
+  presenter().Effect(fxPool ? fxPool->spawnParticles.get() : nullptr, {target.x, target.y, 0});
+  presenter().Sound("BoosterCreated");
+  cells.Put(i, piece);
   oldTile->isInDescruction = false;
   ReturnToPool(old);
 }

@@ -51,24 +51,17 @@ int SortingOrderOf(const GameObject* object, int fallback) {
   return fallback;
 }
 
-// Puts a new layer piece in cell idx, standing where the hit one stood.
-GameObject* StoreLayer(GameBoard* board, int idx, const Tile& hit, GameObject* lower, eng::Vec3 position,
-                       int sortingOrder) {
+// Puts a new layer piece in cell idx (so at the hit one's x and y), standing where the hit one stood.
+GameObject* StoreLayer(GameBoard* board, int idx, GameObject* lower, eng::Vec3 position, int sortingOrder) {
   if (!lower) {
-    if (InCells(board->tiles, idx)) board->tiles[idx] = nullptr;
+    board->cells.Take(idx);
     return nullptr;
   }
   lower->transform()->SetPosition(position);
   SetSortingOrder(lower, sortingOrder);
-  if (Tile* t = lower->GetComponent<Tile>()) {
-    t->board = board;
-    t->x = hit.x;
-    t->y = hit.y;
-  } else {
-    eng::log::Error("PlaceLowerLayer: {} carries no piece component", lower->name());
-  }
-  if (InCells(board->tiles, idx))
-    board->tiles[idx] = lower;
+  if (!lower->GetComponent<Tile>()) eng::log::Error("PlaceLowerLayer: {} carries no piece component", lower->name());
+  if (board->cells.Contains(idx))
+    board->cells.Put(idx, lower);
   else
     eng::log::Error("PlaceLowerLayer: cell {} is not on the board", idx);
   return lower;
@@ -105,8 +98,8 @@ void ReturnToOwnPool(GameObject* object) {
   object->SetActive(false);
 }
 
-void PlayMechanicSound(std::string_view soundName) {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound(soundName);
+void PlayMechanicSound(GameBoard* board, std::string_view soundName) {
+  if (board) board->presenter().Sound(soundName);
 }
 
 ObjectPool* ElementPool(const TilePool& pools, ElementType type) {
@@ -148,7 +141,7 @@ void ApplyBlockHit(GameBoard* board, SpecialBlock* block) {
   AddScore(board, PieceScore(board, object));
   // A kind without an explosion effect (the 2x2 kinds, Unbreakable, ...) just shows none.
   if (FxPool* fx = board->fxPool.get())
-    PlaceEffect(fx->GetSpecialBlockExplosion(block->type), block->transform()->position());
+    board->presenter().Effect(fx->GetSpecialBlockExplosion(block->type), block->transform()->position());
   ReturnToOwnPool(object);
 }
 
@@ -158,7 +151,7 @@ void ApplyCollectableHit(GameBoard* board, Collectable* piece) {
   board->gameState.AddCollectable(piece->type);
   AddScore(board, PieceScore(board, object));
   if (FxPool* fx = board->fxPool.get())
-    PlaceEffect(fx->GetCollectableExplosionPool(piece->type), piece->transform()->position());
+    board->presenter().Effect(fx->GetCollectableExplosionPool(piece->type), piece->transform()->position());
   piece->Explode();
   ReturnToOwnPool(object);
 }
@@ -166,14 +159,13 @@ void ApplyCollectableHit(GameBoard* board, Collectable* piece) {
 void ApplyElementHit(GameBoard* board, int idx, ElementType hitType) {
   if (!board || !InCells(board->tileElements, idx)) return;
   if (GameObject* old = board->tileElements[idx]) {
-    board->tileElements[idx] = nullptr;
+    board->cells.PutElement(idx, nullptr);
     ReturnToOwnPool(old);
   }
   board->gameState.AddElement(hitType);
   AddScore(board, ElementPoints(board, hitType));
   if (FxPool* fx = board->fxPool.get()) {
-    const eng::Vec3 at = idx < static_cast<int>(board->tilePositions.size()) ? board->tilePositions[idx] : eng::Vec3{};
-    PlaceEffect(fx->GetElementExplosion(hitType), at);
+    board->presenter().Effect(fx->GetElementExplosion(hitType), board->cells.Position(idx));
   }
 }
 
@@ -194,7 +186,7 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, const SpecialBlock& hitBl
 
 GameObject* PlaceLowerLayer(GameBoard* board, int idx, const SpecialBlock& hitBlock, GameObject* lowerBlock) {
   if (!board) return nullptr;
-  GameObject* placed = StoreLayer(board, idx, hitBlock, lowerBlock, hitBlock.transform()->position(), 0);
+  GameObject* placed = StoreLayer(board, idx, lowerBlock, hitBlock.transform()->position(), 0);
   if (placed)
     if (auto* b = placed->GetComponent<SpecialBlock>()) b->countedAsDestroyed = false;
   return placed;
@@ -221,7 +213,7 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, const Collectable& hitPie
   eng::Vec3 at = idx >= 0 && idx < static_cast<int>(board->tilePositions.size()) ? board->tilePositions[idx]
                                                                                  : hitPiece.transform()->position();
   at.z = 0;
-  return StoreLayer(board, idx, hitPiece, lowerPiece, at, SortingOrderOf(hitPiece.gameObject(), 0));
+  return StoreLayer(board, idx, lowerPiece, at, SortingOrderOf(hitPiece.gameObject(), 0));
 }
 
 GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
@@ -247,7 +239,7 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
     }
   }
   ApplyElementHit(board, idx, hitType);
-  board->tileElements[idx] = lower;
+  board->cells.PutElement(idx, lower);
   cell->elementType = lowerType;
   return lower;
 }
@@ -264,7 +256,7 @@ GameObject* AppendElementObject(GameBoard* board, const LevelTile* levelTile, in
     eng::log::Error("No element object for {} at cell {}: its pool is missing",
                     levelTile ? eng::NameOf(levelTile->elementType) : std::string("a cell"), idx);
   }
-  board->tileElements.push_back(element);
+  board->cells.AppendElement(element);
   return element;
 }
 

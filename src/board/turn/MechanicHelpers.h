@@ -7,7 +7,7 @@
 // the next lower type. A mechanic composes the steps in the order its kind needs, for example
 //   PlaceLowerLayer(board, idx, block, lowerType);   // the new layer stands in the cell
 //   ApplyBlockHit(board, &block);                    // the hit layer is counted and pooled
-//   PlayMechanicSound("Marshmallow");
+//   PlayMechanicSound(board, "Marshmallow");
 // For floor elements PlaceLowerLayer runs the whole layer hit (ApplyElementHit included), because
 // the element slot of the cell names the hit object until the new one takes it.
 
@@ -38,8 +38,8 @@ int TileScoreOf(const GameConfiguration& config, const eng::GameObject* piece);
 eng::GameObject* PlaceEffect(ObjectPool* pool, eng::Vec3 position);
 // Gives a board object back to the pool it came from (an object from no pool is deactivated).
 void ReturnToOwnPool(eng::GameObject* object);
-// Plays a clip of the sound manager by name; nothing without a sound manager.
-void PlayMechanicSound(std::string_view soundName);
+// Plays a clip by name through the board's presenter.
+void PlayMechanicSound(GameBoard* board, std::string_view soundName);
 
 // The tile pool's pool of a floor element kind (null for None and for an unset pool).
 ObjectPool* ElementPool(const TilePool& pools, ElementType type);

@@ -2,6 +2,7 @@
 
 #include "board/look/FxPool.h"
 #include "board/turn/GameBoard.h"
+#include "board/turn/MechanicHelpers.h"
 #include "board/model/GameState.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -24,19 +25,11 @@ void Tile::OnEnable() {
 
 void Tile::OnDisable() { ResetLooks(); }
 
-void Tile::PlaceEffectAt(ObjectPool* pool, eng::Vec3 position) const {
-  if (!pool) return;
-  eng::GameObject* fx = pool->GetObject();
-  if (!fx) return;
-  fx->transform()->SetPosition(position);
-  if (auto* ps = fx->GetComponent<eng::ParticleSystem>()) ps->Play();
-}
+void Tile::PlaceEffectAt(ObjectPool* pool, eng::Vec3 position) const { ::PlaceEffect(pool, position); }
 
 void Tile::PlaceEffect(ObjectPool* pool) const { PlaceEffectAt(pool, transform()->position()); }
 
-void Tile::PlaySound(const char* name) const {
-  if (SoundManager* sm = SoundManager::instance.get()) sm->PlaySound(name);
-}
+void Tile::PlaySound(const char* name) const { SoundManager::Play(name); }
 
 // ---------------------------------------------------------------- candies
 

@@ -264,7 +264,7 @@ TEST_F(WindowBackEnd, BatchesQuadsAndPresentsOnlyFramesThatChange) {
     GameObject* go = GameObject::Create("Sprite");
     go->transform()->SetLocalPosition({static_cast<float>(i % 8) - 4, static_cast<float>(i / 8) - 2, 0});
     auto* r = go->AddComponent<SpriteRenderer>();
-    r->SetSprite(i % 2 ? dot : test::WhiteSquare());  // the pictures take turns
+    r->SetSprite(i % 2 ? dot : eng::test::WhiteSquare());  // the pictures take turns
     r->SetColor(i % 3 ? kRed : kBlue);
     sprites.push_back(r);
   }

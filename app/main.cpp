@@ -24,6 +24,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/SoundManager.h"
+#include "game/AdsLifecycleManager.h"
+#include "game/GameServices.h"
 #include "game/LumoraAnalytics.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
@@ -31,11 +33,11 @@
 #include <filesystem>
 
 namespace {
-// The objects that live for the whole run: the game manager, the sounds and the music.
+// The objects that live for the whole run: the game manager and its services, the sounds and the
+// music.
 void BuildPersistentObjects(std::optional<int> level) {
   eng::BuildScope scope;
-  eng::GameObject* manager = eng::GameObject::Create("GameManager");
-  manager->AddComponent<ZiraziRoravManager>();
+  BuildGameManagerObject();
   eng::GameObject* soundObject = eng::GameObject::Create("SoundManager");
   auto* sound = soundObject->AddComponent<SoundManager>();
   for (const auto& name : eng::AudioClipNames())
@@ -92,8 +94,10 @@ int main(int argc, char** argv) {
   engine.AddSystem<eng::RenderSystem>();
   engine.System<eng::TweenSystem>();
   engine.System<eng::AudioSystem>();
-  LumoraAnalytics::Instance();
+  LumoraAnalytics::SendStart();
   BuildPersistentObjects(options.level);
+  // The start-up starts the advertising service once the game manager is there.
+  if (AdsLifecycleManager* ads = AdsLifecycleManager::instance.get()) ads->Init();
   // The level to open: the one asked for, else the stored next level (level 1 on a first run).
   if (ZiraziRoravManager* gm = ZiraziRoravManager::instance.get())
     gm->SetLastSelectedLevel(options.level ? *options.level : StoredKeys::NextLevel());

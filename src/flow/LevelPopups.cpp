@@ -14,8 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
+#include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
+#include "flow/RewardPopup.h"
 #include "game/CoinsSystem.h"
+#include "game/EconomyUi.h"
 #include "game/StoredKeys.h"
 
 namespace {
@@ -70,6 +73,18 @@ void FillEndGame(EndGamePopup* p, eng::GameObject* root, float top) {
   p->scoreText = ui::Text("Score", root, "", 56, {700, 80}, {0, top - 300}, kBody);
 }
 
+// The booster's shown name (the lollipop is the mallet).
+std::string BoosterName(BoosterType type) {
+  switch (type) {
+    case BoosterType::Lollipop: return TranslatedText::GetMalletTitleText();
+    case BoosterType::Bomb: return TranslatedText::GetBombTitleText();
+    case BoosterType::Cross: return TranslatedText::GeCrossTitleText();
+    case BoosterType::Switch:
+    case BoosterType::ColorBomb: break;
+  }
+  return eng::NameOf(type);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- end of a level
@@ -77,11 +92,11 @@ void FillEndGame(EndGamePopup* p, eng::GameObject* root, float top) {
 GameScene* EndGamePopup::Scene() const { return dynamic_cast<GameScene*>(parentScene.get()); }
 
 void EndGamePopup::SetLevel(int level) {
-  if (levelText) levelText->SetText("Level " + std::to_string(level));
+  if (levelText) levelText->SetText(TranslatedText::GetLevelText() + " " + std::to_string(level));
 }
 
 void EndGamePopup::SetScore(int score) {
-  if (scoreText) scoreText->SetText("Score " + std::to_string(score));
+  if (scoreText) scoreText->SetText(TranslatedText::GetScoreText() + " " + std::to_string(score));
 }
 
 void EndGamePopup::SetGoals(eng::GameObject* group) {
@@ -132,7 +147,7 @@ void NoMovesOrTimePopup::SetGameScene(GameScene* scene) {
   scene_ = scene;
   IGameManager* gm = IGameManager::Get();
   const int moves = gm ? gm->gameConfig().numExtraMoves : 5;
-  if (offerText) offerText->SetText("Play on with " + std::to_string(moves) + " more moves?");
+  if (offerText) offerText->SetText(TranslatedText::GetPlayOnWithMovesText(moves));
 }
 
 void NoMovesOrTimePopup::OnContinuePressed() {
@@ -156,37 +171,18 @@ void NoMovesOrTimePopup::OnGiveUpPressed() {
   if (scene) scene->OpenLosePopup().Forget();
 }
 
-// ---------------------------------------------------------------- money box
-
-eng::Task<void> MoneyboxRewardPopup::ShowEarningAnimations(int coinsCount) {
-  eng::Ref<MoneyboxRewardPopup> self(this);
-  IGameManager* gm = IGameManager::Get();
-  if (gm && gm->IsMoneboxAvailable() && gm->unlockedNextLevel()) {
-    const int max = gm->gameConfig().moneyBoxMaxCount;
-    const int now = std::min(max, StoredKeys::MoneyBoxCoins() + coinsCount);
-    StoredKeys::SetMoneyBoxCoins(now);
-    StoredKeys::Save();
-    if (coinsText) coinsText->SetText("+" + std::to_string(coinsCount) + "  (" + std::to_string(now) + " / " +
-                                      std::to_string(max) + ")");
-  }
-  co_await eng::WaitSeconds(1.2, DestroyToken());
-  if (!self) co_return;
-  Close();
-  co_await eng::WaitSeconds(0.25);
-}
-
 // ---------------------------------------------------------------- goals at level start
 
 void LevelGoalsPopup::SetGoals(const Level& level) {
-  if (titleText) titleText->SetText("Level " + std::to_string(level.id));
+  if (titleText) titleText->SetText(TranslatedText::GetLevelText() + " " + std::to_string(level.id));
   eng::GameObject* parent = goalsParent.get();
   if (!parent) return;
   ClearChildren(parent);
   for (const auto& goal : level.goals) {
     if (dynamic_cast<const ReachScoreGoal*>(goal.get())) {
-      ui::Text("ScoreGoal", parent, "Reach " + std::to_string(static_cast<const ReachScoreGoal*>(goal.get())->score) +
-                                        " points",
-               48, {560, 200}, {}, kBody, true);
+      ui::Text("ScoreGoal", parent,
+               TranslatedText::GetReachPointsText(static_cast<const ReachScoreGoal*>(goal.get())->score), 48,
+               {560, 200}, {}, kBody, true);
       continue;
     }
     eng::GameObject* w = BuildGoalUiElement(parent);
@@ -214,9 +210,8 @@ void BuyBoostersPopup::SetBooster(BuyBoosterButton* button) {
   button_ = button;
   if (!button) return;
   if (offerText)
-    offerText->SetText(std::to_string(Amount()) + " x " + eng::NameOf(button->boosterType) + " for " +
-                       std::to_string(Cost()) + " coins");
-  if (coinsText) coinsText->SetText("You have " + std::to_string(StoredKeys::Coins()) + " coins");
+    offerText->SetText(TranslatedText::GetBoosterOfferText(Amount(), BoosterName(button->boosterType), Cost()));
+  if (coinsText) coinsText->SetText(TranslatedText::GetCoinsHeldText(StoredKeys::Coins()));
 }
 
 void BuyBoostersPopup::OnBuyPressed() {
@@ -224,7 +219,7 @@ void BuyBoostersPopup::OnBuyPressed() {
   if (!button || isClosing()) return;
   CoinsSystem* coins = CoinsSystem::Get();
   if (!coins || !coins->TrySpendCoins(Cost())) {
-    if (coinsText) coinsText->SetText("Not enough coins (" + std::to_string(StoredKeys::Coins()) + ")");
+    if (coinsText) coinsText->SetText(TranslatedText::GetNotEnoughCoinsText(StoredKeys::Coins()));
     return;
   }
   const BoosterType type = button->boosterType;
@@ -239,53 +234,50 @@ void BuyBoostersPopup::OnBuyPressed() {
 // ---------------------------------------------------------------- templates
 
 void RegisterLevelPopups() {
+  RegisterRewardPopup();
+  RegisterEconomyPopups();
   eng::Templates& t = eng::Engine::Get().templates();
   t.Register("Popups/LevelGoalsPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<LevelGoalsPopup>(parent, "LevelGoalsPopup", {860, 620}, "Level");
+    auto* p = Frame<LevelGoalsPopup>(parent, "LevelGoalsPopup", {860, 620}, TranslatedText::GetLevelText());
     p->titleText = p->gameObject()->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
-    ui::Text("Hint", p->gameObject(), "Your goals", 52, {700, 80}, {0, 110}, kBody);
+    ui::Text("Hint", p->gameObject(), TranslatedText::GetYourGoalsText(), 52, {700, 80}, {0, 110}, kBody);
     p->goalsParent = GoalRow(p->gameObject(), {0, -80});
     return p->gameObject();
   });
   t.Register("Popups/WinPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<WinPopup>(parent, "WinPopup", {900, 1100}, "Level complete!");
+    auto* p = Frame<WinPopup>(parent, "WinPopup", {900, 1100}, TranslatedText::GetLevelCompleteText());
     eng::GameObject* root = p->gameObject();
     FillEndGame(p, root, 130);
     for (int i = 0; i < 3; ++i)
       p->stars.emplace_back(ui::Image("Star" + std::to_string(i), root, "UI/StarOff", {170, 170},
                                       {(i - 1) * 200.f, i == 1 ? 275.f : 250.f}));
-    ui::Button("NextButton", root, "Next level", {520, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
+    ui::Button("NextButton", root, TranslatedText::GetNextLevelText(), {520, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
                "UI/Button", kGreen);
-    ui::Button("ReplayButton", root, "Replay", {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
+    ui::Button("ReplayButton", root, TranslatedText::GetReplayText(), {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
     return root;
   });
   t.Register("Popups/LosePopup", [](eng::GameObject* parent) {
-    auto* p = Frame<LosePopup>(parent, "LosePopup", {900, 900}, "Level failed");
+    auto* p = Frame<LosePopup>(parent, "LosePopup", {900, 900}, TranslatedText::GetLevelFailedText());
     FillEndGame(p, p->gameObject(), 200);
-    ui::Button("ReplayButton", p->gameObject(), "Try again", {520, 150}, {0, -300},
+    ui::Button("ReplayButton", p->gameObject(), TranslatedText::GetTryAgainText(), {520, 150}, {0, -300},
                Call<LosePopup>(p, &LosePopup::OnReplayPressed), "UI/Button", kGreen);
     return p->gameObject();
   });
   t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
-    auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, "Out of moves");
-    p->offerText = ui::Text("Offer", p->gameObject(), "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
-    ui::Button("ContinueButton", p->gameObject(), "Continue", {520, 150}, {0, -130},
+    auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, TranslatedText::GetOutOfMovesText());
+    p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 200}, {0, 90}, kBody);
+    ui::Button("ContinueButton", p->gameObject(), TranslatedText::GetContinueText(), {520, 150}, {0, -130},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
-    ui::Button("GiveUpButton", p->gameObject(), "Give up", {420, 130}, {0, -290},
+    ui::Button("GiveUpButton", p->gameObject(), TranslatedText::GetGiveUpText(), {420, 130}, {0, -290},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);
     return p->gameObject();
   });
   t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 720}, "Booster");
+    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 720}, TranslatedText::GetBoosterTitleText());
     p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 110}, kBody, true);
     p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, 0}, kBody);
-    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -180}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
+    ui::Button("BuyButton", p->gameObject(), TranslatedText::GetBuyText(), {460, 150}, {0, -180}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
                "UI/Button", kGreen);
-    return p->gameObject();
-  });
-  t.Register("Popups/MoneyboxRewardPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<MoneyboxRewardPopup>(parent, "MoneyboxRewardPopup", {860, 560}, "Money box");
-    p->coinsText = ui::Text("Coins", p->gameObject(), "", 60, {760, 120}, {0, -20}, kBody, true);
     return p->gameObject();
   });
 }

@@ -22,6 +22,7 @@
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/StateManager.h"
+#include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
 #include "game/StoredKeys.h"
 #include "tutorials/TutorialManager.h"
@@ -37,7 +38,7 @@ class MapScene : public BaseScene {
  public:
   eng::Ref<eng::Text> levelText;
   void Refresh() {
-    if (levelText) levelText->SetText("Level " + std::to_string(NextLevel()));
+    if (levelText) levelText->SetText(TranslatedText::GetLevelText() + " " + std::to_string(NextLevel()));
   }
 };
 
@@ -127,7 +128,7 @@ void BuildLevelScene(eng::Scene&) {
   auto* map = eng::GameObject::Create("MapScene")->AddComponent<MapScene>();
   map->canvas = canvas;
   map->levelText = ui::Text("Level", canvas, "", 80, {900, 120}, {0, -120}, eng::Color::White(), true);
-  ui::Button("PlayButton", canvas, "Play", {520, 180}, {0, -330}, [] {
+  ui::Button("PlayButton", canvas, TranslatedText::GetPlayText(), {520, 180}, {0, -330}, [] {
     if (IGameManager* gm = IGameManager::Get()) gm->SetLastSelectedLevel(NextLevel());
     if (StateManager* sm = StateManager::Instance.get()) sm->ChangeState("gameplay").Forget();
   }, "UI/Button", eng::Color::Rgb(120, 220, 120));

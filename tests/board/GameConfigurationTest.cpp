@@ -150,6 +150,9 @@ std::string ValidWith(const std::string& key, const std::string& value) {
       {"BonusRushConfiguration", R"([{"RequiredAmount": 5}])"},
       {"WinStreakItems", "[{}]"},
       {"SaleItems", "[{}]"},
+      {"specialOffers", R"([{"name": "InitOffer"}, {"name": "AdvancedOffer"}, {"name": "DontGiveUpOffer"},
+                            {"name": "WinterOffer"}, {"name": "SpringOffer"}])"},
+      {"rewardedAds", R"([{"type": "Coins1", "amount": 25}])"},
   };
   std::string text = "{";
   for (const auto& [k, v] : base) {

@@ -75,4 +75,5 @@ void GameConfiguration::Validate(eng::json::Context& ctx) const {
   require("WinStreakItems", !WinStreakItems.empty(), "needs at least one step");
   // The sales ring counts its position modulo the number of items.
   require("SaleItems", !SaleItems.empty(), "needs at least one item");
+  ValidateEconomy(ctx);
 }

@@ -39,6 +39,9 @@ class GameConfiguration {
 
   // What later code indexes without a check; run by FileUtils::LoadJsonFile after the read.
   void Validate(eng::json::Context& ctx) const;
+  // The economy's part of it: the offers the rules look up, the seven daily-bonus days, the
+  // rewarded-video ladder; rewards of kinds that are granted as coins are logged.
+  void ValidateEconomy(eng::json::Context& ctx) const;
 
   int maxLives = 0;
   int timeToNextLife = 0;

@@ -1,0 +1,58 @@
+#include "game/LivesSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "game/CoinsSystem.h"
+#include "game/StoredKeys.h"
+#include "game/ZiraziRoravManager.h"
+
+namespace {
+
+const GameConfiguration* Config() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  return m && m->config ? m->config.get() : nullptr;
+}
+
+double ClockSeconds() { return eng::Engine::Get().clock().SteadySeconds(); }
+
+}  // namespace
+
+int LivesSystem::Lives() const { return StoredKeys::Lives(); }
+
+void LivesSystem::Start() { lifeStartedAt_ = ClockSeconds(); }
+
+void LivesSystem::Update() {
+  const GameConfiguration* config = Config();
+  if (!config || config->timeToNextLife <= 0) return;
+  const double now = ClockSeconds();
+  if (Lives() >= config->maxLives) {
+    lifeStartedAt_ = now;
+    return;
+  }
+  // Every whole period since the running life started brings one back, up to the maximum.
+  const double period = config->timeToNextLife;
+  const int earned = static_cast<int>((now - lifeStartedAt_) / period);
+  if (earned <= 0) return;
+  const int lives = std::min(config->maxLives, Lives() + earned);
+  StoredKeys::SetLives(lives);
+  lifeStartedAt_ = lives >= config->maxLives ? now : lifeStartedAt_ + earned * period;
+}
+
+double LivesSystem::SecondsToNextLife() const {
+  const GameConfiguration* config = Config();
+  if (!config || Lives() >= config->maxLives) return 0;
+  return std::max(0.0, config->timeToNextLife - (ClockSeconds() - lifeStartedAt_));
+}
+
+bool LivesSystem::Refill() {
+  const GameConfiguration* config = Config();
+  CoinsSystem* coins = CoinsSystem::Get();
+  if (!config || !coins) return false;
+  // The coins and the lives change together.
+  StoredKeys::SaveTogether together;
+  if (!coins->TrySpendCoins(config->livesRefillCost)) return false;
+  StoredKeys::SetLives(config->maxLives);
+  lifeStartedAt_ = ClockSeconds();
+  return true;
+}

@@ -1,8 +1,11 @@
 #include "flow/RewardPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/AnimatedButton.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
@@ -11,6 +14,17 @@
 namespace {
 
 constexpr int kSlots = 8;
+constexpr size_t kPerRow = 4;
+
+// The items centred on up to two rows of four.
+eng::Vec2 SlotPosition(size_t i, size_t count) {
+  const size_t rows = std::min<size_t>(2, (count + kPerRow - 1) / kPerRow);
+  const size_t row = i / kPerRow;
+  const size_t inRow = std::min(kPerRow, count - row * kPerRow);
+  const float x = (static_cast<float>(i % kPerRow) - (static_cast<float>(inRow) - 1) / 2) * 200;
+  const float y = rows <= 1 ? 20.f : 130 - static_cast<float>(row) * 260;
+  return {x, y};
+}
 
 template <class G>
 void SetAlpha(G* g, float a) {
@@ -33,6 +47,7 @@ void RewardPopup::SetRewards(std::vector<RewardPopupItem> items, std::function<v
     slot->gameObject()->SetActive(shown);
     if (!shown) continue;
     slot->SetSprite(economy_ui::RewardSprite(_rewardItems[i].type));
+    eng::RectTransform::Of(slot->gameObject())->SetAnchoredPosition(SlotPosition(i, _rewardItems.size()));
     slot->SetColor(eng::Color(1, 1, 1, 0));
     if (i < rewardCountLabels.size())
       if (eng::Text* count = rewardCountLabels[i].get()) {
@@ -103,9 +118,8 @@ void RegisterRewardPopup() {
     p->title = root->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
     // Up to four items on a row, two rows.
     for (int i = 0; i < kSlots; ++i) {
-      const int row = i / 4, col = i % 4;
-      const eng::Vec2 at{(col - 1.5f) * 200, 120 - row * 260.f};
-      eng::Image* icon = ui::Image("Reward" + std::to_string(i), root, kCoinSprite, {150, 150}, at);
+      eng::Image* icon = ui::Image("Reward" + std::to_string(i), root, kCoinSprite, {150, 150},
+                                   SlotPosition(static_cast<size_t>(i), kSlots));
       icon->raycastTarget = false;
       p->rewards.emplace_back(icon);
       p->rewardCountLabels.emplace_back(

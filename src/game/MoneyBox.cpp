@@ -119,8 +119,14 @@ eng::Task<void> MoneyboxRewardPopup::ShowEarningAnimations(int coinsCount) {
   const bool fill = config && manager && StoredKeys::NextLevel() >= config->moneyBoxStartLevel &&
                     !StoredKeys::MoneyBoxBought() && StoredKeys::MoneyBoxCoins() < config->moneyBoxMaxCount &&
                     manager->unlockedNextLevel();
-  if (eng::GameObject* p = bonusRushPanel.get()) p->SetActive(rush);
+  if (eng::GameObject* p = bonusRushPanel.get()) {
+    p->SetActive(rush);
+    // The rush alone takes the popup's middle and its title.
+    eng::RectTransform::Of(p)->SetAnchoredPosition({0, fill ? -260.f : 0.f});
+    if (eng::GameObject* label = p->transform()->Find("BonusRushTitle")->gameObject()) label->SetActive(fill);
+  }
   if (eng::GameObject* p = moneyBoxPanel.get()) p->SetActive(fill);
+  if (title) title->SetText(fill || !rush ? TranslatedText::GetMoneyBoxTitleText() : TranslatedText::GetBonusRushTitleText());
   if (rush) {
     co_await ShowRushProgress();
     if (!self) co_return;
@@ -259,6 +265,7 @@ eng::GameObject* BuildMoneyboxRewardPopup(eng::GameObject* parent) {
   const eng::Vec2 size{920, 900};
   auto* p = PopupFrame<MoneyboxRewardPopup>(parent, "MoneyboxRewardPopup", size, TranslatedText::GetMoneyBoxTitleText());
   eng::GameObject* root = p->gameObject();
+  p->title = root->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
 
   eng::GameObject* box = ui::Element("MoneyBoxPanel", root, {860, 460}, {0, 60});
   eng::GameObject* source = ui::Element("CoinsSource", box, {200, 200}, {-240, -20});
@@ -277,7 +284,7 @@ eng::GameObject* BuildMoneyboxRewardPopup(eng::GameObject* parent) {
   p->moneyBoxPanel = box;
 
   eng::GameObject* rush = ui::Element("BonusRushPanel", root, {860, 200}, {0, -260});
-  ui::Text("BonusRushTitle", rush, "Bonus Rush", 48, {700, 70}, {0, 55}, kBody, true);
+  ui::Text("BonusRushTitle", rush, TranslatedText::GetBonusRushTitleText(), 48, {700, 70}, {0, 55}, kBody, true);
   p->bonusRushSlider = Bar(rush, "BonusRushBar", {640, 48}, {0, -20}, eng::Color::Rgb(90, 170, 255));
   p->bonusRushText = ui::Text("BonusRushText", rush, "", 40, {300, 60}, {0, -80}, kBody, true);
   p->bonusRushPanel = rush;

@@ -52,6 +52,7 @@ class MoneyboxRewardPopup : public Popup, public IMoneyboxRewardPopup {
   eng::Ref<eng::Transform> coinsSlot;
   eng::Ref<eng::GameObject> bonusRushPanel;
   eng::Ref<eng::GameObject> moneyBoxPanel;
+  eng::Ref<eng::Text> title;
   // The bonus-rush bar on its panel.
   eng::Ref<eng::Slider> bonusRushSlider;
   eng::Ref<eng::Text> bonusRushText;

@@ -59,6 +59,7 @@ void GrantRewards(const std::vector<RewardPopupItem>& items, const std::function
     }
   }
   if (mark) mark();
+  StoredKeys::Save();
 }
 
 eng::Task<void> ShowRewardPopup(BaseScene* scene, std::vector<RewardPopupItem> items, std::function<void()> mark,

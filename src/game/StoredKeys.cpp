@@ -73,17 +73,23 @@ bool HasLevelAttempts() { return Has(kLevelAttempts); }
 
 namespace {
 int saveTogetherDepth = 0;
+bool saveAsked = false;
 }  // namespace
 
 void Save() {
-  if (saveTogetherDepth > 0) return;
+  if (saveTogetherDepth > 0) {
+    saveAsked = true;
+    return;
+  }
   eng::Prefs().Save();
 }
 
 SaveTogether::SaveTogether() { ++saveTogetherDepth; }
 
 SaveTogether::~SaveTogether() {
-  if (--saveTogetherDepth == 0) eng::Prefs().Save();
+  if (--saveTogetherDepth > 0 || !saveAsked) return;
+  saveAsked = false;
+  eng::Prefs().Save();
 }
 
 // ---------------------------------------------------------------- keys as typed values

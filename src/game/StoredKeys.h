@@ -69,9 +69,10 @@ bool HasLevelAttempts();
 // Flushes the stored settings to disk (later, when a SaveTogether is open).
 void Save();
 
-// Writes made while one lives reach the disk together: Save() waits for the outermost one to end,
-// which saves once. A grant and what its caller marks of it (the day, the flag, the count) are
-// written under one, so a process killed in between keeps both or neither.
+// Writes made while one lives reach the disk together: a Save() asked meanwhile waits for the
+// outermost one to end, which then saves once. A grant and what its caller marks of it (the day,
+// the flag, the count) are written under one, so a process killed in between keeps both or
+// neither.
 class SaveTogether {
  public:
   SaveTogether();

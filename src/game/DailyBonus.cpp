@@ -124,7 +124,7 @@ void RegisterDailyBonusPopup() {
                kBody, true);
       w->itemImage = ui::Image("Item", cell, kCoinSprite, {120, 120}, {0, 15});
       w->amountText = ui::Text("Amount", cell, "", 44, {180, 60}, {0, -90}, kBody, true);
-      w->tickImage = ui::Image("Tick", cell, kTickSprite, {70, 70}, {60, -125});
+      w->tickImage = ui::Image("Tick", cell, kTickSprite, {60, 60}, {50, -30});
       p->items.emplace_back(w);
     }
     ui::Button("CollectButton", root, TranslatedText::GetCollectText(), {500, 150}, {0, -440},

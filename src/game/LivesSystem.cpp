@@ -49,10 +49,11 @@ bool LivesSystem::Refill() {
   const GameConfiguration* config = Config();
   CoinsSystem* coins = CoinsSystem::Get();
   if (!config || !coins) return false;
-  // The coins and the lives change together.
+  // The coins and the lives change, and are saved, together.
   StoredKeys::SaveTogether together;
   if (!coins->TrySpendCoins(config->livesRefillCost)) return false;
   StoredKeys::SetLives(config->maxLives);
+  StoredKeys::Save();
   lifeStartedAt_ = ClockSeconds();
   return true;
 }

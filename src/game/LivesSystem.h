@@ -10,7 +10,8 @@ class LivesSystem : public eng::Component {
   int Lives() const;
   // Seconds until the next life comes back; 0 at the maximum.
   double SecondsToNextLife() const;
-  // Sets the lives to the maximum and spends the refill's cost, only when the coins cover it.
+  // Sets the lives to the maximum and spends the refill's cost, only when the coins cover it; both
+  // are saved at once.
   bool Refill();
 
  protected:

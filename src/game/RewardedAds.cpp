@@ -207,14 +207,15 @@ void RegisterRewardedAdsPopup() {
     const int steps = std::max(1, static_cast<int>(ladder.size()));
     for (int i = 0; i < static_cast<int>(ladder.size()); ++i) {
       const float x = (i - (steps - 1) / 2.f) * 250;
+      // A watched step shows its tick; the reward still to come covers it.
       eng::GameObject* cell = ui::Element("Step" + std::to_string(i), root, {220, 240}, {x, 30});
       ui::Image("Cell", cell, kDayCellSprite, {220, 240});
+      ui::Image("Done", cell, kTickSprite, {110, 110});
       eng::GameObject* mark = ui::Element("Reward", cell, {220, 240});
+      ui::Image("Cell", mark, kDayCellSprite, {220, 240});
       ui::Image("Icon", mark, RewardSprite(ladder[static_cast<size_t>(i)].type), {130, 130}, {0, 30});
       ui::Text("Amount", mark, "x" + std::to_string(ladder[static_cast<size_t>(i)].amount), 50, {200, 70}, {0, -75},
                kBody, true);
-      ui::Image("Done", cell, kTickSprite, {110, 110}, {0, 0})->transform()->SetAsFirstSibling();
-      cell->transform()->Find("Cell")->SetAsFirstSibling();
       p->rewards.emplace_back(mark);
     }
     p->progressSlider = ProgressSlider(root, {700, 44}, {0, -160}, RewardedAdsSystem::countPerDay);

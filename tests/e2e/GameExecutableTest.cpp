@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/Png.h"
 #include "engine/storage/KeyValueStore.h"
@@ -101,6 +102,38 @@ TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndStoresTheResult) {
   ASSERT_EQ(Run(Headless(200)), 0) << Output();
   const eng::Bitmap b = eng::LoadPng(shot.string());
   EXPECT_EQ(b.width, 540);
+}
+
+TEST_F(GameExecutable, TheDataFolderKeepsTheFirstRunValuesAndThePlayerAcrossRuns) {
+  ASSERT_EQ(Run(Headless(60)), 0) << Output();
+  std::string id, token;
+  {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
+    EXPECT_EQ(store.GetInt("num_coins", -1), 500);
+    EXPECT_EQ(store.GetInt("num_lives", -1), 5);
+    id = store.GetString("cloud_player_id");
+    token = store.GetString("cloud_access_token");
+  }
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(token.rfind(id + ".", 0), 0u) << "the token names its player";
+  EXPECT_EQ(Output().find(id), std::string::npos) << "the player id is never logged";
+  ASSERT_EQ(Run(Headless(60)), 0) << Output();
+  EXPECT_EQ(Output().find(token), std::string::npos);
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
+  EXPECT_EQ(store.GetString("cloud_player_id"), id);
+  EXPECT_EQ(store.GetString("cloud_access_token"), token);
+  // Each event is one line with its parameters: the start of the game and of the level, twice.
+  std::ifstream log(dir / "data" / "analytics.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  const std::vector<std::string> once = {R"({"backend":"standard","event":"game_start"})",
+                                         R"({"backend":"standard","event":"level_start","level_index":"1"})",
+                                         R"({"backend":"events","event":"level_start","level_name":"1"})"};
+  std::vector<std::string> want = once;
+  want.insert(want.end(), once.begin(), once.end());
+  EXPECT_EQ(lines, want);
 }
 
 TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {

@@ -52,7 +52,7 @@ T* Frame(eng::GameObject* parent, const char* name, eng::Vec2 size, const std::s
   RegisterFrameworkAnimations();
   eng::GameObject* root = ui::Element(name, parent, size);
   ui::Image("Background", root, "UI/Panel", size);
-  ui::Text("Title", root, title, 88, {size.x - 80, 130}, {0, size.y / 2 - 110}, kTitle, true);
+  ui::Text("Title", root, title, 72, {size.x - 80, 130}, {0, size.y / 2 - 110}, kTitle, true);
   root->AddComponent<eng::Animator>()->SetController("Popup");
   return root->AddComponent<T>();
 }
@@ -251,7 +251,7 @@ void RegisterLevelPopups() {
     for (int i = 0; i < 3; ++i)
       p->stars.emplace_back(ui::Image("Star" + std::to_string(i), root, "UI/StarOff", {170, 170},
                                       {(i - 1) * 200.f, i == 1 ? 275.f : 250.f}));
-    ui::Button("NextButton", root, TranslatedText::GetNextLevelText(), {520, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
+    ui::Button("NextButton", root, TranslatedText::GetNextLevelText(), {680, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
                "UI/Button", kGreen);
     ui::Button("ReplayButton", root, TranslatedText::GetReplayText(), {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
     return root;
@@ -266,7 +266,7 @@ void RegisterLevelPopups() {
   t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
     auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, TranslatedText::GetOutOfMovesText());
     p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 200}, {0, 90}, kBody);
-    ui::Button("ContinueButton", p->gameObject(), TranslatedText::GetContinueText(), {520, 150}, {0, -130},
+    ui::Button("ContinueButton", p->gameObject(), TranslatedText::GetContinueText(), {600, 150}, {0, -130},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
     ui::Button("GiveUpButton", p->gameObject(), TranslatedText::GetGiveUpText(), {420, 130}, {0, -290},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);

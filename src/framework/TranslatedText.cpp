@@ -371,7 +371,7 @@ std::string TranslatedText::GetCollectText() {
 }
 
 std::string TranslatedText::GetFreeRewardsTitleText() {
-  return Pick({"Free Rewards", "Récompenses gratuites", "Gratis-Belohnungen", "Бесплатные награды", "Recompensas gratis"});
+  return Pick({"Free Rewards", "Récompenses gratuites", "Gratis-Belohnungen", "Бонусы за видео", "Recompensas gratis"});
 }
 
 std::string TranslatedText::GetWatchVideosDescriptionText() {
@@ -395,7 +395,7 @@ std::string TranslatedText::GetBonusRushTitleText() {
 }
 
 std::string TranslatedText::GetLevelCompleteText() {
-  return Pick({"Level complete!", "Niveau terminé\u00A0!", "Level geschafft!", "Уровень пройден!", "¡Nivel completado!"});
+  return Pick({"Level complete!", "Niveau terminé\u00A0!", "Level geschafft!", "Уровень пройден!", "¡Nivel superado!"});
 }
 
 std::string TranslatedText::GetNextLevelText() {
@@ -407,7 +407,7 @@ std::string TranslatedText::GetReplayText() {
 }
 
 std::string TranslatedText::GetLevelFailedText() {
-  return Pick({"Level failed", "Niveau échoué", "Level verloren", "Уровень не пройден", "Nivel fallido"});
+  return Pick({"Level failed", "Niveau échoué", "Level verloren", "Поражение", "Nivel fallido"});
 }
 
 std::string TranslatedText::GetTryAgainText() {

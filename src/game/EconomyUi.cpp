@@ -104,7 +104,7 @@ eng::GameObject* PopupRoot(eng::GameObject* parent, const char* name, eng::Vec2 
   RegisterEconomyArt();
   eng::GameObject* root = ui::Element(name, parent, size);
   ui::Image("Background", root, "UI/Panel", size);
-  ui::Text("Title", root, title, 84, {size.x - 160, 130}, {0, size.y / 2 - 110}, kTitle, true);
+  ui::Text("Title", root, title, 72, {size.x - 160, 130}, {0, size.y / 2 - 110}, kTitle, true);
   root->AddComponent<eng::Animator>()->SetController("Popup");
   return root;
 }

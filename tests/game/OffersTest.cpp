@@ -11,6 +11,7 @@
 #include "game/LumoraAnalytics.h"
 #include "framework/TranslatedText.h"
 #include "engine/json/EnumNames.h"
+#include "game/Screens.h"
 #include "game/StoredKeys.h"
 
 namespace {
@@ -331,6 +332,37 @@ TEST_F(Offers, DisablingAdsTellsThePlayerOnceAndChangesNothingTheSecondTime) {
   manager->ProcessSpecialEffect("disableAd");
   engine.RunFrames(10);
   EXPECT_EQ(Shown<AlertPopup>(), nullptr);
+}
+
+// The screens above the economy that its grants refresh or call.
+struct MapView : eng::Component, ILevelMapView {
+  int moneyBox = 0, offers = 0;
+  void UpdateMoneyboxButtonState() override { ++moneyBox; }
+  void UpdateAdsAndOfferState() override { ++offers; }
+};
+struct SalesView : eng::Component, ISalesPopup {
+  std::vector<int> granted;
+  eng::Task<void> GetReward(int index) override {
+    granted.push_back(index);
+    co_return;
+  }
+};
+
+TEST_F(Offers, GrantsRefreshTheMapAndTheSalesItemIsGrantedByTheOpenSalesPopup) {
+  auto* map = scene->gameObject()->AddComponent<MapView>();
+  manager->CommitMoneyBox(LumoraAnalytics::TCCoinBoxMenu);
+  EXPECT_EQ(map->moneyBox, 1);
+  EXPECT_TRUE(StoredKeys::MoneyBoxBought());
+  eng::Task<void> commit = manager->CommitSpecialOffer(*manager->FindOffer("InitOffer"), DailyBonusType::Offer);
+  ASSERT_TRUE(WaitFor([&] { return Shown<RewardPopup>() && Shown<RewardPopup>()->revealed(); }));
+  Shown<RewardPopup>()->OnClick();
+  ASSERT_TRUE(WaitFor([&] { return commit.IsCompleted(); }));
+  EXPECT_EQ(map->offers, 1);
+  manager->CommitSalesItem();  // no sales popup open: nothing
+  auto* sales = scene->gameObject()->AddComponent<SalesView>();
+  manager->salesItemIndex = 2;
+  manager->CommitSalesItem();
+  EXPECT_EQ(sales->granted, std::vector<int>{2});
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void DailyBonusWidget::SetInfo(DailyBonusType type, int amount, bool active) {
 }
 
 void DailyBonusPopup::SetInfo(int day) {
-  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
-  if (!m || !m->config) return;
-  const std::vector<DailyBonusItem>& days = m->config->dailyBonus;
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  if (!config) return;
+  const std::vector<DailyBonusItem>& days = config->dailyBonus;
   if (days.empty()) return;
   if (day < 0 || day >= static_cast<int>(days.size())) {
     eng::log::Error("daily bonus: day {} is outside the {} configured days; day 0 is shown", day, days.size());

@@ -3,6 +3,9 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Art.h"
 #include "engine/render/Raster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/UiBuilder.h"
 #include "game/AlertPopup.h"
@@ -107,6 +110,25 @@ eng::GameObject* PopupRoot(eng::GameObject* parent, const char* name, eng::Vec2 
   ui::Text("Title", root, title, 72, {size.x - 160, 130}, {0, size.y / 2 - 110}, kTitle, true);
   root->AddComponent<eng::Animator>()->SetController("Popup");
   return root;
+}
+
+eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fillColor,
+                 float max) {
+  eng::Image* back = ui::Image(name, parent, "UI/White", size, at, eng::Color::Rgb(200, 190, 230));
+  back->raycastTarget = false;
+  eng::GameObject* sliderObject = ui::Element("Slider", back->gameObject(), {size.x - 12, size.y - 12});
+  auto* slider = sliderObject->AddComponent<eng::Slider>();
+  slider->SetInteractable(false);
+  slider->colors.disabled = eng::Color::White();
+  eng::Image* fill = ui::Image("Fill", sliderObject, "UI/White", {}, {}, fillColor);
+  fill->raycastTarget = false;
+  eng::RectTransform* fillRect = eng::RectTransform::Of(fill->gameObject());
+  fillRect->SetAnchors({0, 0}, {0, 1});
+  fillRect->SetSizeDelta({0, 0});
+  slider->fillRect = fillRect;
+  slider->SetMinValue(0);
+  slider->SetMaxValue(max);
+  return slider;
 }
 
 void CloseButton(eng::GameObject* root, eng::Vec2 popupSize, std::function<void()> onClick) {

@@ -11,6 +11,10 @@
 #include "engine/core/Math.h"
 #include "game/Rewards.h"
 
+namespace eng {
+class Slider;
+}
+
 namespace economy_ui {
 
 inline const eng::Color kTitle = eng::Color::Rgb(90, 60, 140);
@@ -46,6 +50,10 @@ std::function<void()> Call(P* popup, void (P::*fn)()) {
     if (P* p = ref.get()) (p->*fn)();
   };
 }
+
+// A bar showing a value between 0 and `max` (not draggable) of `size` at `at`, filled in `fill`.
+eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fill,
+                 float max = 1);
 
 // The round close button at the popup's top right corner.
 void CloseButton(eng::GameObject* root, eng::Vec2 popupSize, std::function<void()> onClick);

@@ -9,11 +9,6 @@
 
 namespace {
 
-const GameConfiguration* Config() {
-  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
-  return m && m->config ? m->config.get() : nullptr;
-}
-
 double ClockSeconds() { return eng::Engine::Get().clock().SteadySeconds(); }
 
 }  // namespace
@@ -23,7 +18,7 @@ int LivesSystem::Lives() const { return StoredKeys::Lives(); }
 void LivesSystem::Start() { lifeStartedAt_ = ClockSeconds(); }
 
 void LivesSystem::Update() {
-  const GameConfiguration* config = Config();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
   if (!config || config->timeToNextLife <= 0) return;
   const double now = ClockSeconds();
   if (Lives() >= config->maxLives) {
@@ -40,13 +35,13 @@ void LivesSystem::Update() {
 }
 
 double LivesSystem::SecondsToNextLife() const {
-  const GameConfiguration* config = Config();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
   if (!config || Lives() >= config->maxLives) return 0;
   return std::max(0.0, config->timeToNextLife - (ClockSeconds() - lifeStartedAt_));
 }
 
 bool LivesSystem::Refill() {
-  const GameConfiguration* config = Config();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
   CoinsSystem* coins = CoinsSystem::Get();
   if (!config || !coins) return false;
   // The coins and the lives change, and are saved, together.

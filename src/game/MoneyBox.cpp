@@ -26,11 +26,6 @@ namespace {
 // Canvas units per unit of the art (it is drawn at 100 pixels per unit): the coins' arc.
 constexpr float kArcHeight = 1.5f * 100;
 
-const GameConfiguration* Config() {
-  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
-  return m && m->config ? m->config.get() : nullptr;
-}
-
 eng::Vec3 Bezier(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, eng::Vec3 d, float t) {
   const float u = 1 - t;
   return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
@@ -42,7 +37,7 @@ eng::Vec3 Bezier(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, eng::Vec3 d, float t) {
 
 void MoneyboxPopup::Start() {
   LumoraAnalytics::ScreenVisit("Moneybox");
-  const GameConfiguration* config = Config();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
   const int count = StoredKeys::MoneyBoxCoins();
   const int min = config ? config->moneyBoxMinCount : 0;
   const int max = config ? config->moneyBoxMaxCount : 0;
@@ -111,7 +106,7 @@ void MoneyboxRewardPopup::Start() {
 
 eng::Task<void> MoneyboxRewardPopup::ShowEarningAnimations(int coinsCount) {
   eng::Ref<MoneyboxRewardPopup> self(this);
-  const GameConfiguration* config = Config();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
   ZiraziRoravManager* manager = ZiraziRoravManager::instance.get();
   ILiveEvents* events = ILiveEvents::Get();
   const bool rush = events && events->IsBonusRushActive() && !events->EarnedEnoughForNextStep() &&
@@ -207,7 +202,7 @@ eng::Task<void> MoneyboxRewardPopup::AddingCoins(int coinsCount) {
     i -= step;
   }
   co_await eng::WaitSeconds(0.2, token);
-  const GameConfiguration* config = Config();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
   const int max = config ? config->moneyBoxMaxCount : StoredKeys::MoneyBoxCoins() + coinsCount;
   StoredKeys::SetMoneyBoxCoins(std::min(StoredKeys::MoneyBoxCoins() + coinsCount, max));
   if (eng::Text* t = currentCoinsCountText.get()) {
@@ -222,22 +217,6 @@ eng::Task<void> MoneyboxRewardPopup::AddingCoins(int coinsCount) {
 namespace {
 
 using namespace economy_ui;
-
-eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fillColor) {
-  eng::Image* back = ui::Image(name, parent, "UI/White", size, at, eng::Color::Rgb(200, 190, 230));
-  back->raycastTarget = false;
-  eng::GameObject* sliderObject = ui::Element("Slider", back->gameObject(), {size.x - 12, size.y - 12});
-  auto* slider = sliderObject->AddComponent<eng::Slider>();
-  slider->SetInteractable(false);
-  slider->colors.disabled = eng::Color::White();
-  eng::Image* fill = ui::Image("Fill", sliderObject, "UI/White", {}, {}, fillColor);
-  fill->raycastTarget = false;
-  eng::RectTransform* fillRect = eng::RectTransform::Of(fill->gameObject());
-  fillRect->SetAnchors({0, 0}, {0, 1});
-  fillRect->SetSizeDelta({0, 0});
-  slider->fillRect = fillRect;
-  return slider;
-}
 
 eng::GameObject* BuildMoneyboxPopup(eng::GameObject* parent) {
   const eng::Vec2 size{920, 1180};

@@ -25,8 +25,8 @@ eng::DateTime Now() { return eng::Engine::Get().clock().LocalNow(); }
 
 const std::vector<RewardItem>& Ladder() {
   static const std::vector<RewardItem> none;
-  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
-  return m && m->config ? m->config->rewardedAds : none;
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  return config ? config->rewardedAds : none;
 }
 
 }  // namespace
@@ -172,28 +172,6 @@ eng::Task<void> RewardedAdsPopup::RewardedVideoAdRewardedEventHandler() {
 
 // ---------------------------------------------------------------- templates
 
-namespace {
-
-eng::Slider* ProgressSlider(eng::GameObject* parent, eng::Vec2 size, eng::Vec2 at, float max) {
-  eng::Image* back = ui::Image("ProgressBack", parent, "UI/White", size, at, eng::Color::Rgb(200, 190, 230));
-  back->raycastTarget = false;
-  eng::GameObject* sliderObject = ui::Element("ProgressSlider", back->gameObject(), {size.x - 12, size.y - 12});
-  auto* slider = sliderObject->AddComponent<eng::Slider>();
-  slider->SetInteractable(false);
-  slider->colors.disabled = eng::Color::White();
-  eng::Image* fill = ui::Image("Fill", sliderObject, "UI/White", {}, {}, eng::Color::Rgb(255, 200, 60));
-  fill->raycastTarget = false;
-  eng::RectTransform* fillRect = eng::RectTransform::Of(fill->gameObject());
-  fillRect->SetAnchors({0, 0}, {0, 1});
-  fillRect->SetSizeDelta({0, 0});
-  slider->fillRect = fillRect;
-  slider->SetMinValue(0);
-  slider->SetMaxValue(max);
-  return slider;
-}
-
-}  // namespace
-
 void RegisterRewardedAdsPopup() {
   using namespace economy_ui;
   eng::Engine::Get().templates().Register("Popups/RewardedAdsPopup", [](eng::GameObject* parent) {
@@ -218,7 +196,7 @@ void RegisterRewardedAdsPopup() {
                kBody, true);
       p->rewards.emplace_back(mark);
     }
-    p->progressSlider = ProgressSlider(root, {700, 44}, {0, -160}, RewardedAdsSystem::countPerDay);
+    p->progressSlider = Bar(root, "Progress", {700, 44}, {0, -160}, eng::Color::Rgb(255, 200, 60), RewardedAdsSystem::countPerDay);
     p->progressText = ui::Text("ProgressText", root, "", 44, {300, 60}, {0, -220}, kBody, true);
     AnimatedButton* play = ui::Button("PlayButton", root, TranslatedText::GetWatchVideoText(), {520, 150}, {0, -360},
                                       Call<RewardedAdsPopup>(p, &RewardedAdsPopup::ShowAd), "UI/Button", kGreen);

@@ -25,6 +25,11 @@
 
 eng::Ref<ZiraziRoravManager> ZiraziRoravManager::instance;
 
+const GameConfiguration* ZiraziRoravManager::Configuration() {
+  ZiraziRoravManager* m = instance.get();
+  return m && m->config ? m->config.get() : nullptr;
+}
+
 namespace {
 
 eng::DateTime Now() { return eng::Engine::Get().clock().LocalNow(); }

@@ -30,6 +30,8 @@ class CoinsSystem;
 class ZiraziRoravManager : public eng::Component, public IGameManager {
  public:
   static eng::Ref<ZiraziRoravManager> instance;
+  // The live manager's configuration, or null when there is no manager.
+  static const GameConfiguration* Configuration();
 
   static constexpr std::array<int, 3> winterMonthes{1, 2, 12};
   static constexpr std::array<int, 3> springMonthes{3, 4, 5};

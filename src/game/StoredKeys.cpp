@@ -103,25 +103,24 @@ std::string TextKey::Get() const { return eng::Prefs().GetString(key); }
 void TextKey::Set(std::string_view value) const { eng::Prefs().SetString(key, value); }
 bool TextKey::Has() const { return eng::Prefs().HasKey(key); }
 
-std::optional<eng::DateTime> TimeKey::Get() const {
+namespace {
+// A stored time in its text form; a text that does not parse counts as none (and is logged).
+std::optional<eng::DateTime> ReadTime(const char* key, std::optional<eng::DateTime> (*parse)(std::string_view),
+                                      const char* form) {
   eng::Settings& prefs = eng::Prefs();
   if (!prefs.HasKey(key)) return std::nullopt;
   const std::string text = prefs.GetString(key);
-  std::optional<eng::DateTime> t = eng::ParseTicksText(text);
-  if (!t) eng::log::Warn("stored time \"{}\" is not a tick count ({}); it counts as missing", key, text);
+  std::optional<eng::DateTime> t = parse(text);
+  if (!t) eng::log::Warn("stored \"{}\" is not {} ({}); it counts as missing", key, form, text);
   return t;
 }
+}  // namespace
+
+std::optional<eng::DateTime> TimeKey::Get() const { return ReadTime(key, eng::ParseTicksText, "a tick count"); }
 void TimeKey::Set(eng::DateTime value) const { eng::Prefs().SetString(key, eng::ToTicksText(value)); }
 bool TimeKey::Has() const { return eng::Prefs().HasKey(key); }
 
-std::optional<eng::DateTime> DayKey::Get() const {
-  eng::Settings& prefs = eng::Prefs();
-  if (!prefs.HasKey(key)) return std::nullopt;
-  const std::string text = prefs.GetString(key);
-  std::optional<eng::DateTime> t = eng::ParseDateText(text);
-  if (!t) eng::log::Warn("stored day \"{}\" is not a date ({}); it counts as missing", key, text);
-  return t;
-}
+std::optional<eng::DateTime> DayKey::Get() const { return ReadTime(key, eng::ParseDateText, "a date"); }
 void DayKey::Set(eng::DateTime day) const { eng::Prefs().SetString(key, eng::ToDateText(day.Date())); }
 bool DayKey::Has() const { return eng::Prefs().HasKey(key); }
 void DayKey::Delete() const { eng::Prefs().DeleteKey(key); }

@@ -99,6 +99,7 @@ TEST_F(Offers, TheAutoShowWindowsLastThirtyMinutesAndADayAndShareOneTime) {
   Advance(0.001);
   manager->UpdateOfferAndAdsLogic();
   EXPECT_EQ(StoredKeys::AutoShowOfferTodayMode.Get(), 0);
+  EXPECT_FALSE(eng::Prefs().Store().HasPendingChanges()) << "the refresh saves what it changed";
 
   StoredKeys::InitOffer.Set(1);
   manager->DontGiveUpOfferWasShowed();

@@ -419,16 +419,16 @@ eng::Task<void> ZiraziRoravManager::CommitSpecialOffer(OfferItem offer, DailyBon
     default: context = LumoraAnalytics::TCShopBundle; break;
   }
   // The offer's flag and times are recorded with its contents: both or neither.
-  auto mark = [this, offerType] {
+  auto mark = [offerType] {
     switch (offerType) {
       case DailyBonusType::Offer:
         StoredKeys::InitOffer.Set(1);
-        SetOfferBoughtTime();
+        StoredKeys::OfferBoughtTime.Set(Now());
         break;
       case DailyBonusType::DontGiveUpOffer: StoredKeys::DontGiveUpOffer.Set(1); break;
       case DailyBonusType::AdvancedOffer:
         StoredKeys::AdvancedOffer.Set(1);
-        SetAdvancedOfferBoughtTime();
+        StoredKeys::AdvancedOfferBoughtTime.Set(Now());
         break;
       case DailyBonusType::WinterOffer: StoredKeys::WinterOffer.Set(1); break;
       case DailyBonusType::SpringOffer: StoredKeys::SpringOffer.Set(1); break;
@@ -437,7 +437,7 @@ eng::Task<void> ZiraziRoravManager::CommitSpecialOffer(OfferItem offer, DailyBon
     if (offerType != DailyBonusType::DontGiveUpOffer && offerType != DailyBonusType::BundleBasic &&
         offerType != DailyBonusType::BundlePrestige) {
       StoredKeys::AdsFreeMode.Set(1);
-      SetTemporaryTimeFreeBoughtTime();
+      StoredKeys::TemporaryTimeFreeBoughtTime.Set(Now());
     }
   };
   std::vector<RewardPopupItem> items;

@@ -37,6 +37,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "framework/BackgroundMusic.h"
 #include "framework/SoundManager.h"
+#include "game/AdsLifecycleManager.h"
+#include "game/GameServices.h"
 #include "game/LumoraAnalytics.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
@@ -83,9 +85,11 @@ void BuildSoundObjects() {
   eng::GameObject::DontDestroyOnLoad(music);
 }
 
+// The game manager with its coins, cloud and advertising services.
 ZiraziRoravManager* BuildGameManager() {
   eng::BuildScope scope;
-  return eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
+  eng::GameObject* object = BuildGameManagerObject();
+  return object ? object->GetComponent<ZiraziRoravManager>() : nullptr;
 }
 
 }  // namespace
@@ -200,8 +204,10 @@ int main(int argc, char** argv) {
   auto& audio = engine.System<eng::AudioSystem>();
   // A headless run is silent: no device, so no sound is ever made.
   if (options.headless) audio.StayMuted("headless run");
-  LumoraAnalytics::Instance();
+  LumoraAnalytics::SendStart();
   BuildSoundObjects();
+  // The start-up starts the advertising service once the game manager is there.
+  if (AdsLifecycleManager* ads = AdsLifecycleManager::instance.get()) ads->Init();
   settings.Save();
 
   if (!options.inputScript.empty()) {

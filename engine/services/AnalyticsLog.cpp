@@ -19,17 +19,19 @@ AnalyticsLog& AnalyticsLog::Get() {
   return log;
 }
 
-void AnalyticsLog::Record(std::string name, std::vector<std::pair<std::string, std::string>> params) {
+void AnalyticsLog::Record(std::string name, std::vector<std::pair<std::string, std::string>> params,
+                          std::string backend) {
   if (!dir_.empty()) {
-    nlohmann::json line = {{"event", name}};
+    // An ordered object keeps the parameters in the order they were sent.
+    nlohmann::ordered_json line = {{"backend", backend}, {"event", name}};
     for (auto& [k, v] : params) line[k] = v;
     std::ofstream out(dir_ + "/analytics.log", std::ios::app);
     if (out)
-      out << line.dump() << '\n';
+      out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     else
       log::Warn("analytics: cannot write {}/analytics.log", dir_);
   }
-  events_.push_back({std::move(name), std::move(params)});
+  events_.push_back({std::move(name), std::move(params), std::move(backend)});
   if (events_.size() > 500) events_.pop_front();
 }
 

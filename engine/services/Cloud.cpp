@@ -58,11 +58,17 @@ bool IsPlayerId(std::string_view s) {
   return true;
 }
 
-bool IsToken(std::string_view s) {
+bool IsSecret(std::string_view s) {
   if (s.size() != kTokenBytes * 2) return false;
   for (char c : s)
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
   return true;
+}
+
+// The access token names its player, as the competition server reads it: "<player id>.<secret>".
+bool IsTokenOf(std::string_view token, std::string_view playerId) {
+  return token.size() > playerId.size() + 1 && token.substr(0, playerId.size()) == playerId &&
+         token[playerId.size()] == '.' && IsSecret(token.substr(playerId.size() + 1));
 }
 
 CloudException RequestError(CloudError code, const std::string& message) {
@@ -105,6 +111,9 @@ std::string RandomHex(size_t bytes) {
   }
   return out;
 }
+
+// A new access token of the player: the id, a dot and a long random secret.
+std::string MintToken(const std::string& playerId) { return playerId + "." + RandomHex(kTokenBytes); }
 
 }  // namespace
 
@@ -158,7 +167,14 @@ Task<void> LocalCloud::Initialize(std::string environment) {
   if (prefs.HasKey(kPlayerIdKey) || prefs.HasKey(kAccessTokenKey)) {
     std::string id = prefs.GetString(kPlayerIdKey);
     std::string token = prefs.GetString(kAccessTokenKey);
-    if (IsPlayerId(id) && IsToken(token)) {
+    if (IsPlayerId(id) && IsSecret(token)) {
+      // A session kept before tokens named their player: same player, a token of today's form.
+      token = MintToken(id);
+      prefs.SetString(kAccessTokenKey, token);
+      prefs.Save();
+      log::Info("cloud: the kept session's access token was renewed");
+    }
+    if (IsPlayerId(id) && IsTokenOf(token, id)) {
       playerId_ = std::move(id);
       token_ = std::move(token);
       signedIn_ = true;
@@ -194,7 +210,7 @@ Task<void> LocalCloud::SignInAnonymously() {
     throw CloudException(CloudError::SignInFailed, CloudException::Kind::Authentication, why);
   }
   playerId_ = RandomAlphanumeric(kPlayerIdLength);
-  token_ = RandomHex(kTokenBytes);
+  token_ = MintToken(playerId_);
   Settings& prefs = Prefs();
   prefs.SetString(kPlayerIdKey, playerId_);
   prefs.SetString(kAccessTokenKey, token_);

@@ -4,8 +4,10 @@
 // CloudException; its code tells what failed.
 //
 // LocalCloud, the shipped one, is a back-end on this machine: its start-up always completes; the
-// anonymous sign-in makes a player id and a random access token once and keeps them in the stored
-// settings, so the next launch finds the player signed in, and the session never expires; linking
+// anonymous sign-in makes a player id and an access token once and keeps them in the stored
+// settings, so the next launch finds the player signed in, and the session never expires. The token
+// is "<player id>.<secret>" (64 random hex digits), the form the competition server reads the
+// player from; a session kept with a bare secret gets a token of that form on start-up. Linking
 // to a platform account is not offered (the calls answer Unavailable); the player data lives in a
 // folder of the data folder. The id and the token are never logged.
 

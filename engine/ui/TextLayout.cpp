@@ -123,14 +123,15 @@ std::vector<Token> Tokenise(const std::vector<TextSpan>& spans) {
     const std::string& t = span.text;
     size_t i = 0;
     while (i < t.size()) {
-      if (t[i] == '\n') {
+      // A line break is "\n", "\r\n" or a lone "\r".
+      if (t[i] == '\n' || t[i] == '\r') {
         tokens.push_back({Token::Kind::Newline, {}});
-        ++i;
+        i += t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
         continue;
       }
       const bool space = t[i] == ' ';
       size_t j = i;
-      while (j < t.size() && t[j] != '\n' && (t[j] == ' ') == space) ++j;
+      while (j < t.size() && t[j] != '\n' && t[j] != '\r' && (t[j] == ' ') == space) ++j;
       const Token::Kind kind = space ? Token::Kind::Space : Token::Kind::Word;
       Piece piece{t.substr(i, j - i), &span};
       // A word that runs on across a change of style stays one word.

@@ -17,7 +17,9 @@
 #include "framework/FrameworkAnimations.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
+#include "flow/RewardPopup.h"
 #include "game/CoinsSystem.h"
+#include "game/EconomyUi.h"
 #include "game/StoredKeys.h"
 
 namespace {
@@ -37,7 +39,6 @@ eng::GameObject* GoalRow(eng::GameObject* parent, eng::Vec2 at) {
 }
 
 // The label of a button or the text of an element.
-eng::Text* LabelOf(eng::Component* c) { return c ? c->gameObject()->GetComponentInChildren<eng::Text>() : nullptr; }
 eng::Text* LabelOf(eng::Transform* t) { return t ? t->gameObject()->GetComponentInChildren<eng::Text>() : nullptr; }
 
 void ClearChildren(eng::GameObject* parent) {
@@ -55,7 +56,7 @@ T* Frame(eng::GameObject* parent, const char* name, eng::Vec2 size, const std::s
   RegisterFrameworkAnimations();
   eng::GameObject* root = ui::Element(name, parent, size);
   ui::Image("Background", root, "UI/Panel", size);
-  ui::Text("Title", root, title, 88, {size.x - 80, 130}, {0, size.y / 2 - 110}, kTitle, true);
+  ui::Text("Title", root, title, 72, {size.x - 80, 130}, {0, size.y / 2 - 110}, kTitle, true);
   root->AddComponent<eng::Animator>()->SetController("Popup");
   return root->AddComponent<T>();
 }
@@ -76,6 +77,18 @@ void FillEndGame(EndGamePopup* p, eng::GameObject* root, float top) {
   p->scoreText = ui::Text("Score", root, "", 56, {700, 80}, {0, top - 300}, kBody);
 }
 
+// The booster's shown name (the lollipop is the mallet).
+std::string BoosterName(BoosterType type) {
+  switch (type) {
+    case BoosterType::Lollipop: return TranslatedText::GetMalletTitleText();
+    case BoosterType::Bomb: return TranslatedText::GetBombTitleText();
+    case BoosterType::Cross: return TranslatedText::GeCrossTitleText();
+    case BoosterType::Switch:
+    case BoosterType::ColorBomb: break;
+  }
+  return eng::NameOf(type);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- end of a level
@@ -83,11 +96,11 @@ void FillEndGame(EndGamePopup* p, eng::GameObject* root, float top) {
 GameScene* EndGamePopup::Scene() const { return dynamic_cast<GameScene*>(parentScene.get()); }
 
 void EndGamePopup::SetLevel(int level) {
-  if (levelText) levelText->SetText("Level " + std::to_string(level));
+  if (levelText) levelText->SetText(TranslatedText::GetLevelText() + " " + std::to_string(level));
 }
 
 void EndGamePopup::SetScore(int score) {
-  if (scoreText) scoreText->SetText("Score " + std::to_string(score));
+  if (scoreText) scoreText->SetText(TranslatedText::GetScoreText() + " " + std::to_string(score));
 }
 
 void EndGamePopup::SetGoals(eng::GameObject* group) {
@@ -162,37 +175,18 @@ void NoMovesOrTimePopup::OnGiveUpPressed() {
   if (scene) scene->OpenLosePopup().Forget();
 }
 
-// ---------------------------------------------------------------- money box
-
-eng::Task<void> MoneyboxRewardPopup::ShowEarningAnimations(int coinsCount) {
-  eng::Ref<MoneyboxRewardPopup> self(this);
-  IGameManager* gm = IGameManager::Get();
-  if (gm && gm->IsMoneboxAvailable() && gm->unlockedNextLevel()) {
-    const int max = gm->gameConfig().moneyBoxMaxCount;
-    const int now = std::min(max, StoredKeys::MoneyBoxCoins() + coinsCount);
-    StoredKeys::SetMoneyBoxCoins(now);
-    StoredKeys::Save();
-    if (coinsText) coinsText->SetText("+" + std::to_string(coinsCount) + "  (" + std::to_string(now) + " / " +
-                                      std::to_string(max) + ")");
-  }
-  co_await eng::WaitSeconds(1.2, DestroyToken());
-  if (!self) co_return;
-  Close();
-  co_await eng::WaitSeconds(0.25);
-}
-
 // ---------------------------------------------------------------- goals at level start
 
 void LevelGoalsPopup::SetGoals(const Level& level) {
-  if (titleText) titleText->SetText("Level " + std::to_string(level.id));
+  if (titleText) titleText->SetText(TranslatedText::GetLevelText() + " " + std::to_string(level.id));
   eng::GameObject* parent = goalsParent.get();
   if (!parent) return;
   ClearChildren(parent);
   for (const auto& goal : level.goals) {
     if (dynamic_cast<const ReachScoreGoal*>(goal.get())) {
-      ui::Text("ScoreGoal", parent, "Reach " + std::to_string(static_cast<const ReachScoreGoal*>(goal.get())->score) +
-                                        " points",
-               48, {560, 200}, {}, kBody, true);
+      ui::Text("ScoreGoal", parent,
+               TranslatedText::GetReachPointsText(static_cast<const ReachScoreGoal*>(goal.get())->score), 48,
+               {560, 200}, {}, kBody, true);
       continue;
     }
     eng::GameObject* w = BuildGoalUiElement(parent);
@@ -221,9 +215,8 @@ void BuyBoostersPopup::SetBooster(BuyBoosterButton* button) {
   if (!button) return;
   if (icon) icon->SetSprite(BoosterIconSprite(button->boosterType));
   if (offerText)
-    offerText->SetText(std::to_string(Amount()) + " x " + eng::NameOf(button->boosterType) + " for " +
-                       std::to_string(Cost()) + " coins");
-  if (coinsText) coinsText->SetText("You have " + std::to_string(StoredKeys::Coins()) + " coins");
+    offerText->SetText(TranslatedText::GetBoosterOfferText(Amount(), BoosterName(button->boosterType), Cost()));
+  if (coinsText) coinsText->SetText(TranslatedText::GetCoinsHeldText(StoredKeys::Coins()));
 }
 
 void BuyBoostersPopup::OnBuyPressed() {
@@ -231,7 +224,7 @@ void BuyBoostersPopup::OnBuyPressed() {
   if (!button || isClosing()) return;
   CoinsSystem* coins = CoinsSystem::Get();
   if (!coins || !coins->TrySpendCoins(Cost())) {
-    if (coinsText) coinsText->SetText("Not enough coins (" + std::to_string(StoredKeys::Coins()) + ")");
+    if (coinsText) coinsText->SetText(TranslatedText::GetNotEnoughCoinsText(StoredKeys::Coins()));
     return;
   }
   const BoosterType type = button->boosterType;
@@ -246,64 +239,55 @@ void BuyBoostersPopup::OnBuyPressed() {
 // ---------------------------------------------------------------- templates
 
 void RegisterLevelPopups() {
+  RegisterRewardPopup();
+  RegisterEconomyPopups();
   eng::Templates& t = eng::Engine::Get().templates();
   t.Register("Popups/LevelGoalsPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<LevelGoalsPopup>(parent, "LevelGoalsPopup", {860, 620}, "Level");
+    auto* p = Frame<LevelGoalsPopup>(parent, "LevelGoalsPopup", {860, 620}, TranslatedText::GetLevelText());
     p->titleText = p->gameObject()->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
-    ui::Text("Hint", p->gameObject(), "Your goals", 52, {700, 80}, {0, 110}, kBody);
+    ui::Text("Hint", p->gameObject(), TranslatedText::GetYourGoalsText(), 52, {700, 80}, {0, 110}, kBody);
     p->goalsParent = GoalRow(p->gameObject(), {0, -80});
     return p->gameObject();
   });
   t.Register("Popups/WinPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<WinPopup>(parent, "WinPopup", {900, 1100}, "Level complete!");
+    auto* p = Frame<WinPopup>(parent, "WinPopup", {900, 1100}, TranslatedText::GetLevelCompleteText());
     eng::GameObject* root = p->gameObject();
     FillEndGame(p, root, 130);
     for (int i = 0; i < 3; ++i)
       p->stars.emplace_back(ui::Image("Star" + std::to_string(i), root, "UI/StarOff", {170, 170},
                                       {(i - 1) * 200.f, i == 1 ? 275.f : 250.f}));
-    ui::Button("NextButton", root, "Next level", {520, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
+    ui::Button("NextButton", root, TranslatedText::GetNextLevelText(), {680, 150}, {0, -300}, Call<WinPopup>(p, &WinPopup::OnNextPressed),
                "UI/Button", kGreen);
-    ui::Button("ReplayButton", root, "Replay", {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
+    ui::Button("ReplayButton", root, TranslatedText::GetReplayText(), {420, 130}, {0, -450}, Call<WinPopup>(p, &WinPopup::OnReplayPressed));
     return root;
   });
   t.Register("Popups/LosePopup", [](eng::GameObject* parent) {
-    auto* p = Frame<LosePopup>(parent, "LosePopup", {900, 900}, "Level failed");
+    auto* p = Frame<LosePopup>(parent, "LosePopup", {900, 900}, TranslatedText::GetLevelFailedText());
     FillEndGame(p, p->gameObject(), 200);
-    ui::Button("ReplayButton", p->gameObject(), "Try again", {520, 150}, {0, -300},
+    ui::Button("ReplayButton", p->gameObject(), TranslatedText::GetTryAgainText(), {520, 150}, {0, -300},
                Call<LosePopup>(p, &LosePopup::OnReplayPressed), "UI/Button", kGreen);
     return p->gameObject();
   });
   t.Register("Popups/NoMovesOrTimePopup", [](eng::GameObject* parent) {
-    auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, "Out of moves");
+    auto* p = Frame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", {900, 820}, TranslatedText::GetOutOfMovesText());
     eng::GameObject* root = p->gameObject();
     // A size at which every language's title keeps to one line.
-    eng::Text* title = LabelOf(root->transform()->Find("Title"));
-    title->SetFontSize(76);
-    TranslatedText::Translate(title, "Plus de coups", "Keine Züge mehr", "Нет ходов", "Sin movimientos");
-    p->offerText = ui::Text("Offer", root, "Play on with more moves?", 54, {760, 200}, {0, 90}, kBody);
-    TranslatedText::Translate(LabelOf(ui::Button("ContinueButton", root, "Continue", {580, 150}, {0, -130},
-                                                 Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed),
-                                                 "UI/Button", kGreen)),
-                              "Continuer", "Weiter", "Продолжить", "Continuar");
-    TranslatedText::Translate(LabelOf(ui::Button("GiveUpButton", root, "Give up", {420, 130}, {0, -290},
-                                                 Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed),
-                                                 "UI/Button", kOrange)),
-                              "Abandonner", "Aufgeben", "Сдаться", "Rendirse");
+    LabelOf(root->transform()->Find("Title"))->SetFontSize(76);
+    p->offerText = ui::Text("Offer", root, "", 54, {760, 200}, {0, 90}, kBody);
+    ui::Button("ContinueButton", root, TranslatedText::GetContinueText(), {600, 150}, {0, -130},
+               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnContinuePressed), "UI/Button", kGreen);
+    ui::Button("GiveUpButton", root, TranslatedText::GetGiveUpText(), {420, 130}, {0, -290},
+               Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnGiveUpPressed), "UI/Button", kOrange);
     return root;
   });
   t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 900}, "Booster");
+    auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 900}, TranslatedText::GetBoosterTitleText());
     p->icon = ui::Image("Icon", p->gameObject(), BoosterIconSprite(BoosterType::Lollipop), {200, 200}, {0, 170});
     p->icon->raycastTarget = false;
     p->offerText = ui::Text("Offer", p->gameObject(), "", 54, {760, 120}, {0, 0}, kBody, true);
     p->coinsText = ui::Text("Coins", p->gameObject(), "", 46, {760, 90}, {0, -90}, kBody);
-    ui::Button("BuyButton", p->gameObject(), "Buy", {460, 150}, {0, -270}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
+    ui::Button("BuyButton", p->gameObject(), TranslatedText::GetBuyText(), {460, 150}, {0, -270}, Call<BuyBoostersPopup>(p, &BuyBoostersPopup::OnBuyPressed),
                "UI/Button", kGreen);
-    return p->gameObject();
-  });
-  t.Register("Popups/MoneyboxRewardPopup", [](eng::GameObject* parent) {
-    auto* p = Frame<MoneyboxRewardPopup>(parent, "MoneyboxRewardPopup", {860, 560}, "Money box");
-    p->coinsText = ui::Text("Coins", p->gameObject(), "", 60, {760, 120}, {0, -20}, kBody, true);
     return p->gameObject();
   });
 }

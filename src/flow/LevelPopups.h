@@ -1,7 +1,8 @@
 #pragma once
 // The level's popups, plain until the level flow's own screens exist: the goals shown at level
-// start, the win popup (stars, score, next level or replay), the lose popup (replay), the
-// out-of-moves popup (continue with extra moves or give up) and the money box's filling.
+// start, the win popup (stars, score, next level or replay), the lose popup (replay) and the
+// out-of-moves popup (continue with extra moves or give up). The money box's filling popup is the
+// economy's (game/MoneyBox.h).
 
 #include <vector>
 
@@ -61,12 +62,6 @@ class NoMovesOrTimePopup : public Popup, public INoMovesOrTimePopup {
   bool done_ = false;
 };
 
-class MoneyboxRewardPopup : public Popup, public IMoneyboxRewardPopup {
- public:
-  eng::Ref<eng::Text> coinsText;
-  eng::Task<void> ShowEarningAnimations(int coinsCount) override;
-};
-
 class LevelGoalsPopup : public Popup, public ILevelGoalsPopup {
  public:
   eng::Ref<eng::Text> titleText;
@@ -91,5 +86,6 @@ class BuyBoostersPopup : public Popup, public IBuyBoostersPopup {
 };
 
 // Registers the templates "Popups/LevelGoalsPopup", "Popups/WinPopup", "Popups/LosePopup",
-// "Popups/NoMovesOrTimePopup", "Popups/MoneyboxRewardPopup" and "Popups/BuyBoostersPopup".
+// "Popups/NoMovesOrTimePopup" and "Popups/BuyBoostersPopup", with the reward popup and the
+// economy's popups the level opens (the money box's filling among them).
 void RegisterLevelPopups();

@@ -27,6 +27,7 @@
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/StateManager.h"
+#include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
 #include "game/StoredKeys.h"
 
@@ -49,7 +50,7 @@ class MapScene : public BaseScene {
     const bool allPlayed = NextLevel() > g_startup.levelCount;
     if (levelText)
       levelText->SetText(allPlayed ? "All " + std::to_string(g_startup.levelCount) + " levels played!"
-                                   : "Level " + std::to_string(NextLevel()));
+                                   : TranslatedText::GetLevelText() + " " + std::to_string(NextLevel()));
   }
   // A short word over the map, until the player plays again.
   void ShowNotice(const std::string& text) {
@@ -175,7 +176,7 @@ void BuildLevelScene(eng::Scene&) {
   map->levelText = ui::Text("Level", canvas, "", 72, {1000, 120}, {0, -120}, eng::Color::White(), true);
   map->noticeText = ui::Text("Notice", canvas, "", 48, {1000, 100}, {0, -520}, kTitle, true);
   eng::Ref<MapScene> noticeRef(map);
-  ui::Button("PlayButton", canvas, "Play", {520, 180}, {0, -330}, [noticeRef] {
+  ui::Button("PlayButton", canvas, TranslatedText::GetPlayText(), {520, 180}, {0, -330}, [noticeRef] {
     if (noticeRef) noticeRef->ShowNotice("");
     if (IGameManager* gm = IGameManager::Get()) gm->SetLastSelectedLevel(LevelToPlay());
     if (StateManager* sm = StateManager::Instance.get()) sm->ChangeState("gameplay").Forget();

@@ -1,5 +1,7 @@
 #include "framework/TranslatedText.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -358,3 +360,137 @@ std::string TranslatedText::GetFinishedText() {
 std::string TranslatedText::GetFailedLogInTitle() {
   return Pick({"Failed", "Échoué", "Fehlgeschlagen", "Не успешно", "Fallido"});
 }
+
+// ---------------------------------------------------------------- economy screens and level popups
+
+namespace {
+// A text of the five with its number put in.
+std::string WithNumber(const eng::LocalText& texts, int n) { return fmt::format(fmt::runtime(texts.Get()), n); }
+}  // namespace
+
+std::string TranslatedText::GetOkText() { return Pick({"OK", "OK", "OK", "ОК", "Aceptar"}); }
+
+std::string TranslatedText::GetBuyText() { return Pick({"Buy", "Acheter", "Kaufen", "Купить", "Comprar"}); }
+
+std::string TranslatedText::GetPurchasesUnavailableText() {
+  return Pick({"Purchases are not available in this version.",
+              "Les achats ne sont pas disponibles dans cette version.",
+              "Käufe sind in dieser Version nicht verfügbar.",
+              "Покупки недоступны в этой версии.",
+              "Las compras no están disponibles en esta versión."});
+}
+
+std::string TranslatedText::GetRewardsTitleText() {
+  return Pick({"Rewards!", "Récompenses\u00A0!", "Belohnungen!", "Награды!", "¡Recompensas!"});
+}
+
+std::string TranslatedText::GetTapToContinueText() {
+  return Pick({"Tap to continue", "Touchez pour continuer", "Tippen zum Fortfahren", "Нажми, чтобы продолжить",
+              "Toca para continuar"});
+}
+
+std::string TranslatedText::GetMoneyBoxTitleText() {
+  return Pick({"Coin Box", "Coin Box", "Sparbüchse", "Копилка", "Caja de monedas"});
+}
+
+std::string TranslatedText::GetDailyBonusTitleText() {
+  return Pick({"Daily Bonus", "Bonus quotidien", "Täglicher Bonus", "Ежедневный бонус", "Bono diario"});
+}
+
+std::string TranslatedText::GetDayText() { return Pick({"Day", "Jour", "Tag", "День", "Día"}); }
+
+std::string TranslatedText::GetCollectText() {
+  return Pick({"Collect", "Récupérer", "Einsammeln", "Забрать", "Recoger"});
+}
+
+std::string TranslatedText::GetFreeRewardsTitleText() {
+  return Pick({"Free Rewards", "Récompenses gratuites", "Gratis-Belohnungen", "Бонусы за видео", "Recompensas gratis"});
+}
+
+std::string TranslatedText::GetWatchVideosDescriptionText() {
+  return Pick({"Watch a video and get a reward, up to three a day!",
+              "Regardez une vidéo et recevez une récompense, jusqu'à trois par jour\u00A0!",
+              "Sieh dir ein Video an und erhalte eine Belohnung, bis zu dreimal am Tag!",
+              "Смотри видео и получай награду, до трёх раз в день!",
+              "¡Mira un vídeo y consigue una recompensa, hasta tres al día!"});
+}
+
+std::string TranslatedText::GetWatchVideoText() {
+  return Pick({"Watch", "Regarder", "Ansehen", "Смотреть", "Ver"});
+}
+
+std::string TranslatedText::GetLoadingText() {
+  return Pick({"Loading...", "Chargement...", "Wird geladen...", "Загрузка...", "Cargando..."});
+}
+
+std::string TranslatedText::GetBonusRushTitleText() {
+  return Pick({"Bonus Rush", "Bonus Rush", "Bonus Rush", "Гонка за бонусами", "Bonus Rush"});
+}
+
+std::string TranslatedText::GetLevelCompleteText() {
+  return Pick({"Level complete!", "Niveau terminé\u00A0!", "Level geschafft!", "Уровень пройден!", "¡Nivel superado!"});
+}
+
+std::string TranslatedText::GetNextLevelText() {
+  return Pick({"Next level", "Niveau suivant", "Nächstes Level", "Дальше", "Siguiente nivel"});
+}
+
+std::string TranslatedText::GetReplayText() {
+  return Pick({"Replay", "Rejouer", "Nochmal", "Переиграть", "Repetir"});
+}
+
+std::string TranslatedText::GetLevelFailedText() {
+  return Pick({"Level failed", "Niveau échoué", "Level verloren", "Поражение", "Nivel fallido"});
+}
+
+std::string TranslatedText::GetTryAgainText() {
+  return Pick({"Try again", "Réessayer", "Nochmal", "Ещё раз", "Reintentar"});
+}
+
+std::string TranslatedText::GetOutOfMovesText() {
+  return Pick({"Out of moves", "Plus de coups", "Keine Züge mehr", "Ходы закончились", "Sin movimientos"});
+}
+
+std::string TranslatedText::GetContinueText() {
+  return Pick({"Continue", "Continuer", "Weiter", "Продолжить", "Continuar"});
+}
+
+std::string TranslatedText::GetGiveUpText() {
+  return Pick({"Give up", "Abandonner", "Aufgeben", "Сдаться", "Rendirse"});
+}
+
+std::string TranslatedText::GetYourGoalsText() {
+  return Pick({"Your goals", "Vos objectifs", "Deine Ziele", "Твои цели", "Tus objetivos"});
+}
+
+std::string TranslatedText::GetScoreText() { return Pick({"Score", "Score", "Punkte", "Очки", "Puntos"}); }
+
+std::string TranslatedText::GetReachPointsText(int points) {
+  return WithNumber({"Reach {} points", "Atteins {} points", "Erreiche {} Punkte", "Набери очков: {}",
+                     "Consigue {} puntos"},
+                    points);
+}
+
+std::string TranslatedText::GetBoosterTitleText() {
+  return Pick({"Booster", "Booster", "Booster", "Бустер", "Potenciador"});
+}
+
+std::string TranslatedText::GetBoosterOfferText(int amount, const std::string& booster, int cost) {
+  const std::string text = Pick({"{0} x {1} for {2} coins", "{0} x {1} pour {2} pièces", "{0} x {1} für {2} Münzen",
+                                 "{0} x {1}, цена в монетах: {2}", "{0} x {1} por {2} monedas"});
+  return fmt::format(fmt::runtime(text), amount, booster, cost);
+}
+
+std::string TranslatedText::GetCoinsHeldText(int coins) {
+  return WithNumber({"You have {} coins", "Vous avez {} pièces", "Du hast {} Münzen", "Твои монеты: {}",
+                     "Tienes {} monedas"},
+                    coins);
+}
+
+std::string TranslatedText::GetNotEnoughCoinsText(int coins) {
+  return WithNumber({"Not enough coins ({})", "Pas assez de pièces ({})", "Nicht genug Münzen ({})",
+                     "Недостаточно монет ({})", "No hay suficientes monedas ({})"},
+                    coins);
+}
+
+std::string TranslatedText::GetPlayText() { return Pick({"Play", "Jouer", "Spielen", "Играть", "Jugar"}); }

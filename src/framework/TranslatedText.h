@@ -104,6 +104,39 @@ class TranslatedText : public eng::Component {
   // effect is shown by its own name.
   static std::string GetSpecialItemDescriptionText(std::string_view effect);
 
+  // Economy screens, level popups and notices.
+  static std::string GetOkText();
+  static std::string GetBuyText();
+  static std::string GetPurchasesUnavailableText();
+  static std::string GetRewardsTitleText();
+  static std::string GetTapToContinueText();
+  static std::string GetMoneyBoxTitleText();
+  static std::string GetDailyBonusTitleText();
+  static std::string GetDayText();
+  static std::string GetCollectText();
+  static std::string GetFreeRewardsTitleText();
+  static std::string GetWatchVideosDescriptionText();
+  static std::string GetWatchVideoText();
+  static std::string GetLoadingText();
+  static std::string GetBonusRushTitleText();
+  static std::string GetLevelCompleteText();
+  static std::string GetNextLevelText();
+  static std::string GetReplayText();
+  static std::string GetLevelFailedText();
+  static std::string GetTryAgainText();
+  static std::string GetOutOfMovesText();
+  static std::string GetContinueText();
+  static std::string GetGiveUpText();
+  static std::string GetYourGoalsText();
+  static std::string GetScoreText();
+  static std::string GetReachPointsText(int points);
+  static std::string GetBoosterTitleText();
+  // "3 x Bomb for 100 coins", with the booster's shown name.
+  static std::string GetBoosterOfferText(int amount, const std::string& booster, int cost);
+  static std::string GetCoinsHeldText(int coins);
+  static std::string GetNotEnoughCoinsText(int coins);
+  static std::string GetPlayText();
+
   // The translation this component holds for a language; empty for English.
   const std::string& TranslationFor(Language language) const;
 

@@ -1,8 +1,10 @@
 #include "game/StoredKeys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 
 namespace StoredKeys {
@@ -59,6 +61,7 @@ bool IsProgressKey(std::string_view key) {
 
 void KeepProgressLarger() { eng::Prefs().Store().SetKeepLarger(IsProgressKey); }
 bool CoinsPurchased() { return Get(kCoinsPurchased) == 1; }
+void SetCoinsPurchased(bool purchased) { Set(kCoinsPurchased, purchased ? 1 : 0); }
 int Lives() { return Get(kLives); }
 void SetLives(int lives) { Set(kLives, lives); }
 bool HasLives() { return Has(kLives); }
@@ -72,12 +75,76 @@ int WinStreakStep() { return Get(kWinStreakStep); }
 void SetWinStreakStep(int step) { Set(kWinStreakStep, step); }
 
 bool MoneyBoxBought() { return Has(kMoneyBoxBought); }
+void SetMoneyBoxBought() { Set(kMoneyBoxBought, 1); }
 int MoneyBoxCoins() { return Get(kMoneyBoxCoins); }
 void SetMoneyBoxCoins(int coins) { Set(kMoneyBoxCoins, coins); }
 
 int LevelAttempts() { return Get(kLevelAttempts); }
 void SetLevelAttempts(int attempts) { Set(kLevelAttempts, attempts); }
+bool HasLevelAttempts() { return Has(kLevelAttempts); }
 
-void Save() { eng::Prefs().Save(); }
+namespace {
+int saveTogetherDepth = 0;
+bool saveAsked = false;
+}  // namespace
+
+void Save() {
+  if (saveTogetherDepth > 0) {
+    saveAsked = true;
+    return;
+  }
+  eng::Prefs().Save();
+}
+
+SaveTogether::SaveTogether() { ++saveTogetherDepth; }
+
+SaveTogether::~SaveTogether() {
+  if (--saveTogetherDepth > 0 || !saveAsked) return;
+  saveAsked = false;
+  eng::Prefs().Save();
+}
+
+// ---------------------------------------------------------------- keys as typed values
+
+int IntKey::Get() const { return eng::Prefs().GetInt(key, missing); }
+void IntKey::Set(int value) const { eng::Prefs().SetInt(key, value); }
+bool IntKey::Has() const { return eng::Prefs().HasKey(key); }
+void IntKey::Delete() const { eng::Prefs().DeleteKey(key); }
+
+std::string TextKey::Get() const { return eng::Prefs().GetString(key); }
+void TextKey::Set(std::string_view value) const { eng::Prefs().SetString(key, value); }
+bool TextKey::Has() const { return eng::Prefs().HasKey(key); }
+
+namespace {
+// A stored time in its text form; a text that does not parse counts as none (and is logged).
+std::optional<eng::DateTime> ReadTime(const char* key, std::optional<eng::DateTime> (*parse)(std::string_view),
+                                      const char* form) {
+  eng::Settings& prefs = eng::Prefs();
+  if (!prefs.HasKey(key)) return std::nullopt;
+  const std::string text = prefs.GetString(key);
+  std::optional<eng::DateTime> t = parse(text);
+  if (!t) eng::log::Warn("stored \"{}\" is not {} ({}); it counts as missing", key, form, text);
+  return t;
+}
+}  // namespace
+
+std::optional<eng::DateTime> TimeKey::Get() const { return ReadTime(key, eng::ParseTicksText, "a tick count"); }
+void TimeKey::Set(eng::DateTime value) const { eng::Prefs().SetString(key, eng::ToTicksText(value)); }
+bool TimeKey::Has() const { return eng::Prefs().HasKey(key); }
+
+std::optional<eng::DateTime> DayKey::Get() const { return ReadTime(key, eng::ParseDateText, "a date"); }
+void DayKey::Set(eng::DateTime day) const { eng::Prefs().SetString(key, eng::ToDateText(day.Date())); }
+bool DayKey::Has() const { return eng::Prefs().HasKey(key); }
+void DayKey::Delete() const { eng::Prefs().DeleteKey(key); }
+
+int CountTextKey::Get() const {
+  const std::string text = eng::Prefs().GetString(key);
+  int n = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, n);
+  if (text.empty() || ec != std::errc() || p != end) return 0;
+  return n;
+}
+void CountTextKey::Set(int value) const { eng::Prefs().SetString(key, std::to_string(value)); }
 
 }  // namespace StoredKeys

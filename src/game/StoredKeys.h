@@ -7,9 +7,12 @@
 // A missing integer reads as 0 unless the accessor says otherwise. Writes are not saved: Save()
 // flushes them where an operation must survive a killed process.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "board/model/Enums.h"
+#include "engine/core/DateTime.h"
 
 namespace StoredKeys {
 
@@ -40,8 +43,9 @@ void KeepProgressLarger();
 int Coins();
 void SetCoins(int coins);
 bool HasCoins();
-// "coins_purchased": 1 once the player has bought coins.
+// "coins_purchased": 1 once the player has bought coins (any other value counts as not bought).
 bool CoinsPurchased();
+void SetCoinsPurchased(bool purchased);
 // "num_lives".
 int Lives();
 void SetLives(int lives);
@@ -60,6 +64,7 @@ void SetWinStreakStep(int step);
 
 // "moneybox_bought": present once the money box has been bought.
 bool MoneyBoxBought();
+void SetMoneyBoxBought();
 // "moneybox_coins_count": the coins in the money box.
 int MoneyBoxCoins();
 void SetMoneyBoxCoins(int coins);
@@ -67,8 +72,119 @@ void SetMoneyBoxCoins(int coins);
 // "level_attempts": levels played to an end.
 int LevelAttempts();
 void SetLevelAttempts(int attempts);
+bool HasLevelAttempts();
 
-// Flushes the stored settings to disk.
+// Flushes the stored settings to disk (later, when a SaveTogether is open).
 void Save();
+
+// Writes made while one lives reach the disk together: a Save() asked meanwhile waits for the
+// outermost one to end, which then saves once. A grant and what its caller marks of it (the day,
+// the flag, the count) are written under one, so a process killed in between keeps both or
+// neither.
+class SaveTogether {
+ public:
+  SaveTogether();
+  ~SaveTogether();
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
+};
+
+// ---------------------------------------------------------------- keys as typed values
+// Each names its key and what an absent key reads as.
+
+// An integer; `missing` when absent.
+struct IntKey {
+  const char* key;
+  int missing = 0;
+  int Get() const;
+  void Set(int value) const;
+  bool Has() const;
+  void Delete() const;
+};
+
+// A text; empty when absent.
+struct TextKey {
+  const char* key;
+  std::string Get() const;
+  void Set(std::string_view value) const;
+  bool Has() const;
+};
+
+// A local time as its tick count in decimal text. A missing, empty or unparsable text reads as no
+// time; what a missing time means is the caller's rule.
+struct TimeKey {
+  const char* key;
+  std::optional<eng::DateTime> Get() const;
+  void Set(eng::DateTime value) const;
+  bool Has() const;
+};
+
+// A calendar day, kept as its midnight in the date text "MM/dd/yyyy 00:00:00"; unparsable reads
+// as no day.
+struct DayKey {
+  const char* key;
+  std::optional<eng::DateTime> Get() const;
+  // Stores the midnight of `day`.
+  void Set(eng::DateTime day) const;
+  bool Has() const;
+  void Delete() const;
+};
+
+// A count kept as decimal text; a missing, empty or unparsable text reads as 0.
+struct CountTextKey {
+  const char* key;
+  int Get() const;
+  void Set(int value) const;
+};
+
+// Offers obtained (1), the level map's auto-opened marks and the after-fail auto-show modes.
+inline constexpr IntKey InitOffer{"InitOffer"};
+inline constexpr IntKey AdvancedOffer{"AdvancedOffer"};
+inline constexpr IntKey WinterOffer{"WinterOffer"};
+inline constexpr IntKey SpringOffer{"SpringOffer"};
+inline constexpr IntKey DontGiveUpOffer{"DontGiveUpOffer"};
+inline constexpr IntKey InitOfferShowed{"InitOfferShowed"};
+inline constexpr IntKey AdvancedInitOfferShowed{"AdvancedInitOfferShowed"};
+inline constexpr IntKey AutoShowOfferTodayMode{"AutoShowOfferTodayMode"};
+inline constexpr IntKey AutoShowDontGiveUpOfferTodayMode{"AutoShowDontGiveUpOfferTodayMode"};
+// The last after-fail auto-show of either offer kind: both windows share it.
+inline constexpr TimeKey OfferAutoShowTime{"OfferAutoShowTimeKey"};
+inline constexpr TimeKey OfferBoughtTime{"OfferBoughtTimeKey"};
+inline constexpr TimeKey AdvancedOfferBoughtTime{"AdvancedOfferBoughtTimeKey"};
+inline constexpr TimeKey TemporaryTimeFreeBoughtTime{"TemporaryTimeFreeBoughtTimeKey"};
+inline constexpr TimeKey InitOfferInMainMenuAutoShowTime{"InitInMenuAutoShowTimeKey"};
+// Interstitials off: for 30 days after an offer, or for good.
+inline constexpr IntKey AdsFreeMode{"AdsFreeModePrefKey"};
+inline constexpr IntKey DisableAd{"DisableAd"};
+inline constexpr IntKey WinterOfferCheckShowCounter{"WinterCheckShowCounter"};
+inline constexpr IntKey SpringOfferCheckShowCounter{"SpringCheckShowCounter"};
+inline constexpr IntKey NewGamePopupShown{"OstravelPopupShown"};
+// The sales chain: the start of the cycle, its auto-open mark and the current item.
+inline constexpr TimeKey SalesStartTime{"SalesTimeKey"};
+inline constexpr IntKey SalesShown{"SalesShown"};
+inline constexpr IntKey SalesCurrentIndex{"SalesCurrentIndex"};
+
+// The stars league.
+inline constexpr IntKey StarsLeagueWelcomePopupShowed{"StarsLeagueWelcomePopupShowed_PlayerPrefs"};
+inline constexpr IntKey StarsLeagueCups{"StarsLeagueCups_PlayerPrefs"};
+// "completed" once the Cross booster's tutorial has run (or the migration gave the booster).
+inline constexpr TextKey CrossHelperTutorial{"Tutorial_CrossHelperTutorial"};
+
+// The daily bonus: the day of the last award and the day of the seven-day cycle to award next.
+inline constexpr DayKey DateLastPlayed{"date_last_played"};
+inline constexpr IntKey DailyBonusDay{"daily_bonus_day"};
+// Rewarded videos watched today, and the time of the last one (or of the last daily reset).
+inline constexpr CountTextKey RewardedAdsCount{"RewardedAdsCountKey"};
+inline constexpr TimeKey RewardedAdsTime{"RewardedAdsTimeKey"};
+
+// The analytics facade's counters.
+inline constexpr IntKey CompetitionStartLevel{"competition_start_level"};
+inline constexpr IntKey CompetitionStage{"competition_stage"};
+inline constexpr TextKey PurchaseInitLocation{"purchase_init_location"};
+
+// 1 while the cloud account is linked to a platform identity.
+inline constexpr IntKey ExternalLogin{"external_login"};
+// Present once the player has agreed to the terms (any value).
+inline constexpr IntKey AgreeWithPrivacyPolicy{"AgreeWithPrivacyPolicy"};
 
 }  // namespace StoredKeys

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "TestSupport.h"
 #include "engine/render/Png.h"
@@ -196,7 +197,43 @@ TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndTheNextStartOpensLevelTwo)
   ASSERT_EQ(Run(Headless(200)), 0) << Output();
   EXPECT_NE(Log().find("the game opens level 2"), std::string::npos) << Log();
   const std::string after = ReadFile(data / "analytics.log");
-  EXPECT_EQ(after.rfind("\"level_start\",\"level\":\"2\""), after.rfind("\"level_start\"")) << after;
+  // The last level started is level 2.
+  const std::string started = "\"event\":\"level_start\",\"level_index\":\"";
+  const size_t last = after.rfind(started);
+  ASSERT_NE(last, std::string::npos) << after;
+  EXPECT_EQ(after.substr(last + started.size(), 2), "2\"") << after;
+}
+
+TEST_F(GameExecutable, TheDataFolderKeepsTheFirstRunValuesAndThePlayerAcrossRuns) {
+  ASSERT_EQ(Run(Headless(60)), 0) << Output();
+  std::string id, token;
+  {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
+    EXPECT_EQ(store.GetInt("num_coins", -1), 500);
+    EXPECT_EQ(store.GetInt("num_lives", -1), 5);
+    id = store.GetString("cloud_player_id");
+    token = store.GetString("cloud_access_token");
+  }
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(token.rfind(id + ".", 0), 0u) << "the token names its player";
+  EXPECT_EQ(Output().find(id), std::string::npos) << "the player id is never logged";
+  ASSERT_EQ(Run(Headless(60)), 0) << Output();
+  EXPECT_EQ(Output().find(token), std::string::npos);
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((dir / "data" / "settings.db").string()));
+  EXPECT_EQ(store.GetString("cloud_player_id"), id);
+  EXPECT_EQ(store.GetString("cloud_access_token"), token);
+  // Each event is one line with its parameters: the start of the game and of the level, twice.
+  std::ifstream log(dir / "data" / "analytics.log");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  const std::vector<std::string> once = {R"({"backend":"standard","event":"game_start"})",
+                                         R"({"backend":"standard","event":"level_start","level_index":"1"})",
+                                         R"({"backend":"events","event":"level_start","level_name":"1"})"};
+  std::vector<std::string> want = once;
+  want.insert(want.end(), once.begin(), once.end());
+  EXPECT_EQ(lines, want);
 }
 
 TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
@@ -223,7 +260,7 @@ TEST_F(GameExecutable, PastTheLastLevelTheGameOpensTheMapAndItsPlayReplaysTheLas
   const std::string play = Script("play.txt", "100 click 270 645\n");
   ASSERT_EQ(Run(Headless(300) + " --input '" + play + "'"), 0) << Output();
   const std::string records = ReadFile(data / "analytics.log");
-  EXPECT_NE(records.find("\"level_start\",\"level\":\"" + std::to_string(last) + "\""), std::string::npos) << records;
+  EXPECT_NE(records.find("\"level_start\",\"level_index\":\"" + std::to_string(last) + "\""), std::string::npos) << records;
   eng::KeyValueStore store;
   ASSERT_TRUE(store.Open((data / "settings.db").string()));
   EXPECT_EQ(store.GetInt("next_level"), last + 1);

@@ -16,6 +16,7 @@
 #include "framework/StateManager.h"
 #include "framework/StateLoader.h"
 #include "framework/UiBuilder.h"
+#include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
 #include "TestSupport.h"
 
@@ -389,6 +390,25 @@ TEST_F(LevelRun, ContinueResumesTheLevelWithTheConfiguredExtraMoves) {
   EXPECT_FALSE(scene->gameFinished);
   EXPECT_EQ(board->currentLimit, manager->gameConfig().numExtraMoves);
   EXPECT_EQ(scene->extraMovesUsedIndex, 1);
+}
+
+TEST_F(LevelRun, AFirstWinFromTheMoneyBoxsStartLevelFliesItsCoinsIntoTheBoxAReplayDoesNot) {
+  const GameConfiguration& config = manager->gameConfig();
+  const int start = config.moneyBoxStartLevel;
+  for (bool firstWin : {true, false}) {
+    SCOPED_TRACE(firstWin ? "first win" : "replay");
+    eng::Prefs().SetInt("next_level", firstWin ? start : start + 1);
+    StoredKeys::SetMoneyBoxCoins(100);
+    StartLevel(start, Level1());
+    board->gameState.score = 3200;
+    scene->CheckEndGame(0).Forget();
+    ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }, 1500));
+    // The level's reward and its moves left (none are left over here: the level awards no bonus).
+    const int earned = config.levelCompletedCoinsReward + board->remainedMoves * config.movesCoinsReward;
+    EXPECT_EQ(StoredKeys::MoneyBoxCoins(), firstWin ? 100 + earned : 100);
+    Shown<WinPopup>()->Close();
+    engine.RunSeconds(0.7);
+  }
 }
 
 }  // namespace

@@ -196,3 +196,67 @@ TEST_F(Texts, TheOutOfMovesOfferCountsItsMovesInEachLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of the economy's screens and the level popups: each has its five languages; a text
+// equal to the English one is a word those languages share.
+TEST_F(Texts, TheScreensTextsAreTranslatedIntoEveryLanguage) {
+  struct Text {
+    const char* name;
+    std::function<std::string()> get;
+    const char* sameAsEnglishIn = "";  // letters of the languages where the word is the same
+  };
+  const Text texts[] = {
+      {"Ok", TranslatedText::GetOkText, "fd"},
+      {"Buy", TranslatedText::GetBuyText},
+      {"PurchasesUnavailable", TranslatedText::GetPurchasesUnavailableText},
+      {"RewardsTitle", TranslatedText::GetRewardsTitleText},
+      {"TapToContinue", TranslatedText::GetTapToContinueText},
+      {"MoneyBoxTitle", TranslatedText::GetMoneyBoxTitleText, "f"},
+      {"DailyBonusTitle", TranslatedText::GetDailyBonusTitleText},
+      {"Day", TranslatedText::GetDayText},
+      {"Collect", TranslatedText::GetCollectText},
+      {"FreeRewardsTitle", TranslatedText::GetFreeRewardsTitleText},
+      {"WatchVideosDescription", TranslatedText::GetWatchVideosDescriptionText},
+      {"WatchVideo", TranslatedText::GetWatchVideoText},
+      {"Loading", TranslatedText::GetLoadingText},
+      {"BonusRushTitle", TranslatedText::GetBonusRushTitleText, "fds"},
+      {"LevelComplete", TranslatedText::GetLevelCompleteText},
+      {"NextLevel", TranslatedText::GetNextLevelText},
+      {"Replay", TranslatedText::GetReplayText},
+      {"LevelFailed", TranslatedText::GetLevelFailedText},
+      {"TryAgain", TranslatedText::GetTryAgainText},
+      {"OutOfMoves", TranslatedText::GetOutOfMovesText},
+      {"PlayOnWithMoves", [] { return TranslatedText::GetPlayOnWithMoreMovesText(5); }},
+      {"Continue", TranslatedText::GetContinueText},
+      {"GiveUp", TranslatedText::GetGiveUpText},
+      {"YourGoals", TranslatedText::GetYourGoalsText},
+      {"Score", TranslatedText::GetScoreText, "f"},
+      {"ReachPoints", [] { return TranslatedText::GetReachPointsText(1200); }},
+      {"BoosterTitle", TranslatedText::GetBoosterTitleText, "fd"},
+      {"BoosterOffer", [] { return TranslatedText::GetBoosterOfferText(3, "X", 100); }},
+      {"CoinsHeld", [] { return TranslatedText::GetCoinsHeldText(40); }},
+      {"NotEnoughCoins", [] { return TranslatedText::GetNotEnoughCoinsText(40); }},
+      {"Play", TranslatedText::GetPlayText},
+  };
+  const std::pair<char, Lang> others[] = {
+      {'f', Lang::French}, {'d', Lang::German}, {'r', Lang::Russian}, {'s', Lang::Spanish}};
+  for (const Text& t : texts) {
+    TranslatedText::ForceLanguage(Lang::English);
+    const std::string english = t.get();
+    EXPECT_FALSE(english.empty()) << t.name;
+    for (const auto& [letter, lang] : others) {
+      TranslatedText::ForceLanguage(lang);
+      const std::string text = t.get();
+      EXPECT_FALSE(text.empty()) << t.name << " " << letter;
+      const bool same = std::string(t.sameAsEnglishIn).find(letter) != std::string::npos;
+      EXPECT_EQ(text == english, same) << t.name << " " << letter << ": " << text;
+    }
+  }
+  // Numbers and names go where each language puts them.
+  TranslatedText::ForceLanguage(Lang::Spanish);
+  EXPECT_EQ(TranslatedText::GetBoosterOfferText(2, "Mazo", 150), "2 x Mazo por 150 monedas");
+}
+
+}  // namespace

@@ -70,4 +70,55 @@ TEST_F(StoredKeysTest, FlagsAndPresenceKeys) {
   EXPECT_TRUE(StoredKeys::HasLevelStars(3));
 }
 
+// The keys stored files already hold, spelled as they are kept.
+TEST_F(StoredKeysTest, TheEconomysKeysKeepTheirStoredSpellings) {
+  using namespace StoredKeys;
+  const std::pair<IntKey, const char*> ints[] = {
+      {InitOffer, "InitOffer"},
+      {AdvancedOffer, "AdvancedOffer"},
+      {WinterOffer, "WinterOffer"},
+      {SpringOffer, "SpringOffer"},
+      {DontGiveUpOffer, "DontGiveUpOffer"},
+      {InitOfferShowed, "InitOfferShowed"},
+      {AdvancedInitOfferShowed, "AdvancedInitOfferShowed"},
+      {AutoShowOfferTodayMode, "AutoShowOfferTodayMode"},
+      {AutoShowDontGiveUpOfferTodayMode, "AutoShowDontGiveUpOfferTodayMode"},
+      {AdsFreeMode, "AdsFreeModePrefKey"},
+      {DisableAd, "DisableAd"},
+      {WinterOfferCheckShowCounter, "WinterCheckShowCounter"},
+      {SpringOfferCheckShowCounter, "SpringCheckShowCounter"},
+      {NewGamePopupShown, "OstravelPopupShown"},
+      {SalesShown, "SalesShown"},
+      {SalesCurrentIndex, "SalesCurrentIndex"},
+      {DailyBonusDay, "daily_bonus_day"},
+      {ExternalLogin, "external_login"},
+  };
+  for (const auto& [key, name] : ints) {
+    EXPECT_EQ(key.Get(), 0) << name;
+    key.Set(4);
+    EXPECT_EQ(eng::Prefs().GetInt(name), 4) << name;
+  }
+  const std::pair<TimeKey, const char*> times[] = {
+      {OfferAutoShowTime, "OfferAutoShowTimeKey"},
+      {OfferBoughtTime, "OfferBoughtTimeKey"},
+      {AdvancedOfferBoughtTime, "AdvancedOfferBoughtTimeKey"},
+      {TemporaryTimeFreeBoughtTime, "TemporaryTimeFreeBoughtTimeKey"},
+      {InitOfferInMainMenuAutoShowTime, "InitInMenuAutoShowTimeKey"},
+      {SalesStartTime, "SalesTimeKey"},
+      {RewardedAdsTime, "RewardedAdsTimeKey"},
+  };
+  const eng::DateTime t = *eng::DateTime::FromParts(2025, 1, 5, 14, 3, 9);
+  for (const auto& [key, name] : times) {
+    EXPECT_FALSE(key.Get()) << name;
+    key.Set(t);
+    EXPECT_EQ(eng::Prefs().GetString(name), std::to_string(t.ticks())) << name;
+    EXPECT_EQ(key.Get(), t) << name;
+    eng::Prefs().SetString(name, "12:00");
+    EXPECT_FALSE(key.Get()) << name << ": an unreadable time counts as none";
+  }
+  DateLastPlayed.Set(t);
+  EXPECT_EQ(eng::Prefs().GetString("date_last_played"), "01/05/2025 00:00:00");
+  EXPECT_EQ(DateLastPlayed.Get(), t.Date());
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
-// What the board and the in-level scene use of the live events (bonus rush, season pass,
-// competitions). The event services register themselves here; each may be absent.
+// What the board, the in-level scene and the game's services use of the live events (bonus rush,
+// season pass, competitions). The event services register themselves here; each may be absent.
+
+#include <optional>
+#include <string>
 
 #include "engine/tasks/Cancellation.h"
 
@@ -15,14 +18,25 @@ class ILiveEvents {
   virtual void EarnProgress(int /*progress*/) {}
   virtual bool EarnedEnoughForNextStep() const { return false; }
   virtual int EarnedProgress() const { return 0; }
+  // The progress inside the current step, the amount that fills it, and pouring the earned
+  // progress into the steps (the money box's filling popup shows and commits it).
+  virtual int BonusRushProgress() const { return 0; }
+  virtual int BonusRushStepAmount() const { return 0; }
+  virtual void CommitBonusRushProgress(bool /*eventFinished*/) {}
 
   // Season pass.
   virtual bool IsSeasonStarted() const { return false; }
   virtual int SeasonProgress() const { return 0; }
   virtual void SetSeasonProgress(int /*value*/) {}
+  // The premium track of the current season is unlocked (no interstitials meanwhile).
+  virtual bool IsPassActivated() const { return false; }
 
   // Competitions.
   virtual bool IsCompetitionStarted() const { return false; }
+  // The competition window is open now.
+  virtual bool IsCompetitionRunning() const { return false; }
+  // The place of that player in the stored competition progress, when the player is among them.
+  virtual std::optional<int> CompetitionPlaceOf(const std::string& /*playerId*/) const { return std::nullopt; }
   // Sends the player's progress to the competition server without waiting for the answer.
   virtual void SendCompetitionProgress(eng::CancellationToken /*token*/) {}
 

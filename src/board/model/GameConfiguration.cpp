@@ -17,6 +17,7 @@ const eng::json::TypeTable<ScoreOverride>& ScoreOverride::JsonTypes() {
 GameConfiguration GameConfiguration::Load(std::string_view resource) {
   GameConfiguration config = FileUtils::LoadJsonFile<GameConfiguration>(resource);
   config.KeepWithinBounds(resource);
+  config.CheckEconomy(resource);
   return config;
 }
 

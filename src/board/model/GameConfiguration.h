@@ -52,6 +52,10 @@ class GameConfiguration {
   // Puts every timing, size, zoom and canvas match outside its bounds back to its default, with a
   // warning naming the resource and the field (Load does this).
   void KeepWithinBounds(std::string_view resource);
+  // The economy's look at the record (Load does this): a missing offer that the rules look up, a
+  // daily bonus of other than seven days, no rewarded-video ladder are logged as errors naming the
+  // field (the features they feed then stay off); rewards of kinds granted as coins are warned.
+  void CheckEconomy(std::string_view resource) const;
 
   int maxLives = 0;
   int timeToNextLife = 0;

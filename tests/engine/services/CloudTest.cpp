@@ -95,8 +95,10 @@ TEST_F(CloudTest, AnonymousSignInMakesThePlayerOnceAndKeepsItAcrossLaunches) {
   const std::string id = first->PlayerId();
   const std::string token = first->AccessToken();
   EXPECT_EQ(id.size(), 24u);
-  EXPECT_EQ(token.size(), 64u);
-  EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+  // The token names its player for the competition server: "<player id>.<64 hex digits>".
+  ASSERT_EQ(token.size(), 24u + 1 + 64);
+  EXPECT_EQ(token.substr(0, 25), id + ".");
+  EXPECT_EQ(token.find_first_not_of("0123456789abcdef", 25), std::string::npos);
   Await(first->SignInAnonymously());
   EXPECT_EQ(first->PlayerId(), id) << "signing in again keeps the player";
 
@@ -128,10 +130,29 @@ TEST_F(CloudTest, AnonymousSignInMakesThePlayerOnceAndKeepsItAcrossLaunches) {
   EXPECT_NE(second->AccessToken(), token);
 }
 
+TEST_F(CloudTest, ASessionKeptWithABareSecretKeepsItsPlayerAndGetsATokenThatNamesIt) {
+  const std::string secret = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+  Prefs().SetString(LocalCloud::kPlayerIdKey, "Player1");
+  Prefs().SetString(LocalCloud::kAccessTokenKey, secret);
+  log::LogCapture log;
+  auto cloud = Launch();
+  ASSERT_TRUE(cloud->IsSignedIn());
+  EXPECT_EQ(cloud->PlayerId(), "Player1");
+  const std::string token = cloud->AccessToken();
+  EXPECT_EQ(token.rfind("Player1.", 0), 0u) << "the competition server reads the player from it";
+  EXPECT_NE(token.substr(8), secret);
+  EXPECT_EQ(Prefs().GetString(LocalCloud::kAccessTokenKey), token);
+  for (const std::string& line : log.lines()) EXPECT_EQ(line.find(token.substr(8)), std::string::npos) << line;
+  // The renewed token is kept: the next launch signs in with it unchanged.
+  cloud.reset();
+  EXPECT_EQ(Launch()->AccessToken(), token);
+}
+
 TEST_F(CloudTest, ADamagedKeptSessionIsDroppedAndAFailedSignInLeavesNoPlayer) {
   const std::pair<const char*, const char*> damaged[] = {
       {"ab/../cd", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
       {"Player1", "not-a-token"},
+      {"Player1", "Player2.0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
       {"", ""},
   };
   for (const auto& [id, token] : damaged) {

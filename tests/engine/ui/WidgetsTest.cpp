@@ -145,4 +145,13 @@ TEST(TextLayout, WrapsAtSpacesToTheWidth) {
   EXPECT_GT(narrow.height, one.height);
 }
 
+TEST(TextLayout, CarriageReturnsBreakLinesAndAreNotDrawn) {
+  for (const char* text : {"full!\r\nOpen it", "full!\rOpen it", "full!\nOpen it"}) {
+    const TextBlockLayout layout = LayoutText(ParseRichText(text, true, false), 20, 0);
+    ASSERT_EQ(layout.lines.size(), 2u) << text;
+    EXPECT_EQ(layout.lines[0].runs.back().text, "full!") << text;
+    EXPECT_EQ(layout.lines[1].runs.front().text, "Open it") << text;
+  }
+}
+
 }  // namespace

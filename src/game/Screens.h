@@ -1,0 +1,54 @@
+#pragma once
+// Where the game's services show what they show, and what they call on screens built above them
+// (the level map, the sales popup, the rewarded-video tutorial), which implement these interfaces
+// and are found in the loaded scenes.
+
+#include "engine/core/Engine.h"
+#include "engine/tasks/Task.h"
+
+class BaseScene;
+class GameScene;
+
+// The level map's scene controller.
+class ILevelMapView {
+ public:
+  virtual ~ILevelMapView() = default;
+  virtual void UpdateMoneyboxButtonState() {}
+  virtual void UpdateAdsAndOfferState() {}
+};
+
+// The open sales chain popup.
+class ISalesPopup {
+ public:
+  virtual ~ISalesPopup() = default;
+  // Grants the sales item at that index.
+  virtual eng::Task<void> GetReward(int index) = 0;
+};
+
+// The level map's spotlight on its rewarded-video button.
+class IRewardedAdTutorial {
+ public:
+  virtual ~IRewardedAdTutorial() = default;
+  virtual void EndTutorial() = 0;
+  // Clears the spotlight's wait (after the rewarded-video popup has closed).
+  virtual void ClearActive() = 0;
+};
+
+namespace screens {
+
+// The first active component of type T (a class or one of the interfaces above) in the loaded
+// scenes, or null.
+template <class T>
+T* Find() {
+  return eng::Engine::Get().scenes().FindObjectOfType<T>();
+}
+
+// The in-level scene while its state is on screen, else null.
+GameScene* ActiveGameScene();
+// Where the game manager's grants and notices show: the in-level scene while it is active, else
+// the level map's scene (the first other scene controller whose canvas is active).
+BaseScene* GrantScene();
+// The first scene controller whose canvas is active, or null.
+BaseScene* FirstActiveScene();
+
+}  // namespace screens

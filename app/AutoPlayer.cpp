@@ -1,11 +1,8 @@
 #include "AutoPlayer.h"
 
-#include <map>
-
+#include "autoplay/MoveScorer.h"
 #include "board/turn/GameBoard.h"
 #include "board/scene/GameScene.h"
-#include "board/model/Goal.h"
-#include "board/turn/Tile.h"
 #include "flow/LevelPopups.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,57 +10,19 @@
 
 namespace {
 GameScene* Scene() { return eng::Engine::Get().scenes().FindObjectOfType<GameScene>(); }
-
-// How much a cleared line helps: pieces of colours that goals still ask for count most.
-int Value(const GameBoard& board, const std::vector<eng::GameObject*>& line) {
-  std::map<CandyColor, int> wanted;
-  for (auto& g : board.level->goals)
-    if (auto* c = dynamic_cast<const CollectCandyGoal*>(g.get()))
-      wanted[c->candyType] = std::max(0, c->amount - board.gameState.collectedCandies.at(c->candyType));
-  int value = 0;
-  for (eng::GameObject* go : line) {
-    const Candy* c = go ? go->GetComponent<Candy>() : nullptr;
-    value += 1 + (c && wanted[c->color] > 0 ? 10 : 0);
-  }
-  return value + static_cast<int>(line.size() >= 4) * 20;
-}
 }  // namespace
 
 void AutoPlayer::ChooseMove() {
   GameScene* scene = Scene();
   GameBoard* board = scene ? scene->gameBoard.get() : nullptr;
   if (!board || !board->mainCamera) return;
-  GameBoard::SwapLines lines;
-  const auto swaps = board->DetectPossibleSwaps(lines);
-  const GameBoard::Swap* best = nullptr;
-  int bestValue = -1;
-  size_t line = 0;
-  for (const auto& s : swaps) {
-    if (board->isSwapBlocked(s)) continue;
-    const int v = line < lines.size() ? Value(*board, lines[line]) : 0;
-    ++line;
-    if (v > bestValue) {
-      bestValue = v;
-      best = &s;
-    }
-  }
-  eng::GameObject* from = best ? best->tileA : nullptr;
-  eng::GameObject* to = best ? best->tileB : nullptr;
-  if (!from) {
-    // No line to make: a colour bomb with its neighbour, or two special pieces side by side, are
-    // moves too (and may be the only ones left).
-    std::vector<eng::GameObject*> pair;
-    if (board->getHasPlayableColorBomb(pair) || board->getHasBonusMatch(pair)) {
-      from = pair[0];
-      to = pair[1];
-    }
-  }
-  if (!from || !to) return;
+  const autoplay::Choice best = autoplay::ChooseMove(*board);
+  if (!best) return;
   auto screenOf = [board](eng::GameObject* go) {
     const eng::Vec3 p = board->mainCamera->WorldToScreenPoint(go->transform()->position());
     return eng::Vec2{p.x, p.y};
   };
-  const eng::Vec2 a = screenOf(from), b = screenOf(to);
+  const eng::Vec2 a = screenOf(best.from), b = screenOf(best.to);
   ax_ = a.x;
   ay_ = a.y;
   bx_ = b.x;

@@ -1,8 +1,8 @@
 #pragma once
 // A player for test runs: it plays the running level through the same pointer input a person
-// gives (press on a piece, drag onto its neighbour, release), choosing the possible move whose line
-// does most for the level's goals (a colour bomb or a pair of special pieces when no line can be
-// made), and quits once the level has ended with its popup on screen.
+// gives (press on a piece, drag onto its neighbour, release), choosing the move that does most for
+// the level's unfinished goals (autoplay/MoveScorer), and quits once the level has ended with its
+// popup on screen.
 
 #include "engine/core/Engine.h"
 

@@ -18,6 +18,7 @@
 #include "framework/UiBuilder.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
+#include "events/LiveEvents.h"
 #include "TestSupport.h"
 
 namespace {
@@ -34,6 +35,7 @@ class LevelRun : public test::BoardFixture {
     RegisterLevelPopups();
     eng::BuildScope scope;
     manager = eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
+    BuildLiveEventsObject();
     eng::GameObject* sceneObject = eng::GameObject::Create("Scene");
     scene = sceneObject->AddComponent<GameScene>();
     scene->canvas = ui::Canvas("Canvas", nullptr, 20);
@@ -306,7 +308,7 @@ TEST_F(LevelRun, AStoredWinStreakStepBeyondTheStepsCountsAsTheLast) {
   const int steps = static_cast<int>(manager->gameConfig().WinStreakItems.size());
   eng::Prefs().SetInt("win_streak_step_key", steps + 5);
   StartLevel(1, Level1());
-  EXPECT_EQ(manager->runtimeWinStreakStep(), steps + 5);
+  EXPECT_EQ(manager->runtimeWinStreakStep(), steps);
   EXPECT_EQ(eng::Prefs().GetInt("win_streak_step_key"), 0);
 }
 

@@ -109,13 +109,13 @@ void EventsDebugOverlay::Awake() {
   tab_ = ui::Button("EventsDebugTab", canvas, "events", {150, 56}, {90, 40}, [this] { SetOpen(!open_); }, "",
                     kPanel)->gameObject();
   eng::RectTransform::Of(tab_.get())->SetAnchors({0, 0}, {0, 0});
-  eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 620}, {0, 390}, {0.5f, 0});
-  ui::Image("Background", panel, "", {1060, 620}, {}, kPanel);
-  text_ = ui::Text("State", panel, "", 26, {1020, 500}, {0, 45}, kInk, false, eng::TextAnchor::UpperLeft);
-  status_ = ui::Text("Status", panel, "", 26, {500, 50}, {-250, -270}, kInk, false, eng::TextAnchor::MiddleLeft);
-  ui::Button("Join", panel, "join", {170, 56}, {120, -270}, [this] { Join(status_, DestroyToken()).Forget(); }, "",
+  eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 480}, {0, 330}, {0.5f, 0});
+  ui::Image("Background", panel, "", {1060, 480}, {}, kPanel);
+  text_ = ui::Text("State", panel, "", 26, {1020, 370}, {0, 40}, kInk, false, eng::TextAnchor::UpperLeft);
+  status_ = ui::Text("Status", panel, "", 26, {500, 50}, {-250, -195}, kInk, false, eng::TextAnchor::MiddleLeft);
+  ui::Button("Join", panel, "join", {170, 56}, {120, -195}, [this] { Join(status_, DestroyToken()).Forget(); }, "",
              eng::Color::Rgb(60, 120, 80));
-  ui::Button("MapChecks", panel, "map checks", {230, 56}, {340, -270}, [this] { Checks(status_, DestroyToken()).Forget(); },
+  ui::Button("MapChecks", panel, "map checks", {230, 56}, {340, -195}, [this] { Checks(status_, DestroyToken()).Forget(); },
              "", eng::Color::Rgb(60, 90, 140));
   panel_ = panel;
   SetOpen(false);

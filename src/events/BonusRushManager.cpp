@@ -121,7 +121,9 @@ void BonusRushManager::SetBonusRushActiveState(bool active) {
 }
 
 void BonusRushManager::EarnProgress(int progress) {
-  if (IsBonusRushActive.Value()) SaveEarnedBonusesAmount(progress);
+  if (!IsBonusRushActive.Value()) return;
+  if (progress != EarnedProgress.Value()) eng::log::Info("bonus rush: {} striped gems earned in the level", progress);
+  SaveEarnedBonusesAmount(progress);
 }
 
 void BonusRushManager::SaveEarnedBonusesAmount(int earned) {

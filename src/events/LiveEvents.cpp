@@ -135,7 +135,12 @@ void LiveEvents::StopCompetitionIfOver() { CompetitionService::StopIfOver(); }
 
 // ---------------------------------------------------------------- win streak
 
-std::vector<DailyBonusType> LiveEvents::WinStreakPieces() const { return WinStreak::PiecesForStep(WinStreak::StoredStep()); }
+std::vector<DailyBonusType> LiveEvents::WinStreakPieces() const {
+  const int step = WinStreak::StoredStep();
+  std::vector<DailyBonusType> pieces = WinStreak::PiecesForStep(step);
+  if (step > 0) eng::log::Info("win streak: step {} places {} pieces", step, pieces.size());
+  return pieces;
+}
 
 // ---------------------------------------------------------------- the object
 

@@ -6,9 +6,6 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <thread>
 
 #include "EventsFixture.h"
@@ -23,6 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::EventsFixture;
+using testing_support::FaultServer;
 using testing_support::LoopbackServer;
 using testing_support::RawListener;
 
@@ -32,75 +30,6 @@ competition::Rules EveryDay() {
   return r;
 }
 
-// The three routes with answers the test sets; every request is kept.
-class ScriptedServer {
- public:
-  struct Reply {
-    int status = 200;
-    std::string body;
-    bool hang = false;  // never answers (until the server goes)
-    int delayMs = 0;
-  };
-  struct Received {
-    std::string method, path, body;
-    httplib::Headers headers;
-  };
-
-  ScriptedServer(const std::string& cert, const std::string& key) : server_(cert.c_str(), key.c_str()) {
-    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
-      Reply a;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        received_.push_back({req.method, req.path, req.body, req.headers});
-        a = answers_[req.path];
-        if (a.hang) released_.wait_for(lock, 10s, [this] { return release_; });
-      }
-      if (a.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(a.delayMs));
-      res.status = a.status;
-      if (a.status >= 300 && a.status < 400) res.set_header("Location", "/elsewhere");
-      if (!a.body.empty()) res.set_content(a.body, "application/json");
-    };
-    for (const char* path : {"/start_competition", "/update_competition_progress", "/get_competition_progress"}) {
-      server_.Get(path, handle);
-      server_.Post(path, handle);
-    }
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] {
-      testing_support::BlockSigpipe();
-      server_.listen_after_bind();
-    });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~ScriptedServer() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      release_ = true;
-    }
-    released_.notify_all();
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_); }
-  void Script(const std::string& path, Reply a) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    answers_[path] = std::move(a);
-  }
-  std::vector<Received> received() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return received_;
-  }
-
- private:
-  httplib::SSLServer server_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool release_ = false;
-  std::map<std::string, Reply> answers_;
-  std::vector<Received> received_;
-};
-
 const std::string kRecord =
     R"({"PlayersCount":2,"Timestamp":1799150400,"MaximumProgress":1,"Players":[)"
     R"({"Score":1,"Id":"rival","Name":"Rival","Avatar":"1","Frame":"2","Place":1,"ProgressAvatar":0},)"
@@ -109,7 +38,9 @@ const std::string kRecord =
 // Built before the engine and stopped after it, so the client's open connections close first.
 struct Servers {
   LoopbackServer server{EveryDay()};
-  ScriptedServer scripted{server.certFile(), server.dir().File("server-key.pem")};
+  // The three routes with answers the test sets; every request is kept.
+  FaultServer scripted{server.certFile(), server.dir().File("server-key.pem"),
+                       {"/start_competition", "/update_competition_progress", "/get_competition_progress"}};
 };
 
 class CompetitionClient : public Servers, public EventsFixture {
@@ -223,7 +154,7 @@ TEST_F(CompetitionClient, TheStandingsCacheIsFreshForUnderAMinuteAndNotWhenItLie
 }
 
 TEST_F(CompetitionClient, RequestsCarryTheTokenAndTheJoinsBodyExactly) {
-  Connect(scripted.Url());
+  Connect(scripted.Url(""));
   scripted.Script("/start_competition", {200, Record()});
   scripted.Script("/update_competition_progress", {200, Record()});
   eng::Task<std::optional<CompetitionResponse>> start =
@@ -246,7 +177,7 @@ TEST_F(CompetitionClient, RequestsCarryTheTokenAndTheJoinsBodyExactly) {
 }
 
 TEST_F(CompetitionClient, EveryFailureGivesNoRecordAndLeavesTheCacheAndTheStoredRecordAsTheyWere) {
-  Connect(scripted.Url(), 1s);
+  Connect(scripted.Url(""), 1s);
   CompetitionResponse kept;
   kept.PlayersCount = 9;
   CompetitionService::UpdateCompetitionProgress(kept);
@@ -256,7 +187,7 @@ TEST_F(CompetitionClient, EveryFailureGivesNoRecordAndLeavesTheCacheAndTheStored
   RawListener reset(RawListener::Mode::Reset);
   const struct {
     const char* name;
-    ScriptedServer::Reply answer;
+    FaultServer::Reply answer;
     std::string url;
   } cases[] = {
       {"400", {400, R"({"error":"bad"})"}, ""},
@@ -271,7 +202,7 @@ TEST_F(CompetitionClient, EveryFailureGivesNoRecordAndLeavesTheCacheAndTheStored
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Connect(c.url.empty() ? scripted.Url() : c.url, 1s);
+    Connect(c.url.empty() ? scripted.Url("") : c.url, 1s);
     scripted.Script("/get_competition_progress", c.answer);
     const size_t before = scripted.received().size();
     EXPECT_FALSE(Fetch().has_value());
@@ -281,7 +212,7 @@ TEST_F(CompetitionClient, EveryFailureGivesNoRecordAndLeavesTheCacheAndTheStored
       EXPECT_EQ(scripted.received().size(), before + 1) << "sent again after a failure";
     }
   }
-  Connect(scripted.Url());
+  Connect(scripted.Url(""));
   scripted.Script("/update_competition_progress", {500, ""});
   eng::Task<std::optional<CompetitionResponse>> update = CompetitionService::UpdateCompetitionProgress(token);
   EXPECT_FALSE(Await(update).has_value());
@@ -289,7 +220,7 @@ TEST_F(CompetitionClient, EveryFailureGivesNoRecordAndLeavesTheCacheAndTheStored
 }
 
 TEST_F(CompetitionClient, AnswersInAnyLetterCaseWithoutTheOwnPlayerOrWithOtherScriptsAreRecords) {
-  Connect(scripted.Url());
+  Connect(scripted.Url(""));
   std::string lower = Record();
   for (const char* key : {"PlayersCount", "Timestamp", "MaximumProgress", "Players", "Score", "Id", "Name", "Avatar",
                           "Frame", "Place", "ProgressAvatar"}) {
@@ -320,7 +251,7 @@ TEST_F(CompetitionClient, AnswersInAnyLetterCaseWithoutTheOwnPlayerOrWithOtherSc
 }
 
 TEST_F(CompetitionClient, ADoubleTapSendsOneStartAndBothTapsGetItsRecord) {
-  Connect(scripted.Url());
+  Connect(scripted.Url(""));
   scripted.Script("/start_competition", {200, Record(), false, 300});
   eng::Task<std::optional<CompetitionResponse>> first = CompetitionService::StartCompetition(token, "0", "0", "Ana", {});
   eng::Task<std::optional<CompetitionResponse>> second = CompetitionService::StartCompetition(token, "0", "0", "Ana", {});
@@ -335,7 +266,7 @@ TEST_F(CompetitionClient, WithoutAServerOrASignedInPlayerNothingIsSent) {
   eng::log::LogCapture log;
   Connect("");
   EXPECT_FALSE(Fetch().has_value());
-  Connect(scripted.Url());
+  Connect(scripted.Url(""));
   eng::Services::Get().cloud().SignOut(false);
   eng::Task<bool> join = CompetitionService::JoinCompetition("0", "0", "Ana", {});
   EXPECT_FALSE(Await(join));

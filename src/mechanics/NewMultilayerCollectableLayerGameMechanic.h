@@ -1,18 +1,21 @@
 #pragma once
 // The new multilayer collectables of three layers; every hit peels one layer and counts it.
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredCollectableMechanic.h"
 
-class NewMultilayerCollectableLayerGameMechanic final : public GameMechanicBase, public ICollectableGameMechanic {
+class NewMultilayerCollectableLayerGameMechanic final : public LayeredCollectableMechanic {
  public:
   using C = CollectableType;
   NewMultilayerCollectableLayerGameMechanic()
-      : GameMechanicBase("NewMultilayerCollectableLayerGameMechanic",
-                         MechanicClaims::Collectables(
-                             TypeSet::Span(C::NewMultilayerCollectableLayer1, C::NewMultilayerCollectableLayer3))
-                             .Complex({C::NewMultilayerCollectableLayer2, C::NewMultilayerCollectableLayer3})
-                             .Obstacle()) {}
+      : LayeredCollectableMechanic("NewMultilayerCollectableLayerGameMechanic",
+                                   MechanicClaims::Collectables(TypeSet::Span(C::NewMultilayerCollectableLayer1,
+                                                                              C::NewMultilayerCollectableLayer3))
+                                       .Complex({C::NewMultilayerCollectableLayer2, C::NewMultilayerCollectableLayer3})
+                                       .Obstacle()) {}
 
-  void DestroyCollectable(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  bool isCollectableByBottom() const override { return false; }
+  std::optional<CollectableType> NextLayer(CollectableType type) const override {
+    if (type == C::NewMultilayerCollectableLayer3) return C::NewMultilayerCollectableLayer2;
+    if (type == C::NewMultilayerCollectableLayer2) return C::NewMultilayerCollectableLayer1;
+    return std::nullopt;
+  }
 };

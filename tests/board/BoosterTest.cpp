@@ -308,18 +308,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameBoard& b) { b.flags.isGravityInProgress = true; }}),
     test::CaseName());
 
-TEST_F(Boosters, ATapBesideTheBoardLeavesBoosterModeButTheTurnStillSkipsTheCountdown) {
+TEST_F(Boosters, ATapBesideTheBoardLeavesBoosterModeAndSpendsNothingSoTheTurnStillCounts) {
   Load(kPlain);
   Arm(BoosterType::Bomb);
-  EXPECT_TRUE(board->flags.boosterUsed);
+  // Entering booster mode spends nothing: the countdowns of the turn still run.
+  EXPECT_FALSE(board->flags.boosterUsed);
   TapAt({2, 2});  // the screen's corner, far from any piece
   EXPECT_FALSE(scene->BoosterMode());
   EXPECT_EQ(Count(BoosterType::Bomb), 3);
   EXPECT_TRUE(analytics.spent.empty());
-  EXPECT_TRUE(board->flags.boosterUsed);
-  // The mark lives until the end of the next turn.
-  Drag(1, 0, 1, 1);
-  ASSERT_TRUE(RunUntilStill());
   EXPECT_FALSE(board->flags.boosterUsed);
 }
 

@@ -3,6 +3,7 @@
 #include "board/look/FxPool.h"
 #include "board/turn/BombGem.h"
 #include "board/turn/GameBoard.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 
 int BombGemGameMechanic::HelpersShowTime() { return eng::Prefs().GetInt(kHelpersShownCountKey, 0); }
@@ -22,7 +23,9 @@ eng::Task<void> BombGemGameMechanic::TurnEndUpdate(GameBoard* board) {
       IsHelperShown = true;
       SetHelpersShowTime(HelpersShowTime() + 1);
     }
-    if (bomb->IsBombShouldExplode())
+    if (bomb->IsBombShouldExplode()) {
+      eng::log::Info("A bomb gem went off at ({}, {})", bomb->x, bomb->y);
       if (FxPool* fx = board->fxPool.get()) show.Effect(fx->bombGemTimerExposion.get(), go->transform()->position());
+    }
   }
 }

@@ -300,6 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"bomb on an unbreakable block", BoosterType::Bomb, 2, 0, nullptr},
         RefusalCase{"colour bomb on a block", BoosterType::ColorBomb, 4, 4, nullptr},
         RefusalCase{"colour bomb on a collectable", BoosterType::ColorBomb, 3, 3, nullptr},
+        // The bottom row collects a cherry; nothing else takes it.
+        RefusalCase{"lollipop on a cherry", BoosterType::Lollipop, 3, 3, nullptr},
         RefusalCase{"a piece a mechanic protects", BoosterType::Lollipop, 4, 4,
                     [](GameBoard& b) { b.ReplaceMechanic(19, std::make_unique<ProtectedChocolate>()); }},
         RefusalCase{"while input is locked", BoosterType::Lollipop, 1, 1, [](GameBoard& b) { b.flags.inputLocked = true; }},

@@ -421,15 +421,15 @@ HudObjects BuildGameUiCanvas(GameObject* parent, std::function<void()> onPauseBu
   hud.tapToSkipText = skip->gameObject();
 
   // The bomb warning: over the board's top edge, under the goals, for a few seconds.
-  GameObject* helperObject = ui::Element("BombHelperText", canvas, {1000, 160});
+  GameObject* helperObject = ui::Element("BombHelperText", canvas, {1040, 160});
   BombHelperText* helper = helperObject->AddComponent<BombHelperText>();
   eng::RectTransform* helperRect = eng::RectTransform::Of(helperObject);
   helperRect->SetAnchors({0.5f, 1}, {0.5f, 1});
   helperRect->SetAnchoredPosition({0, kNoticeLineHeight});
-  eng::Text* warning = ui::Text("Text", helperObject, "Careful! A bomb is about to go off!", 54, {1000, 150}, {},
+  eng::Text* warning = ui::Text("Text", helperObject, "Careful! A bomb is about to go off!", 46, {1040, 150}, {},
                                 Color::Rgb(255, 120, 90), true);
   Translated(warning, "Attention ! Une bombe va exploser !", "Vorsicht! Gleich explodiert eine Bombe!",
-             "Осторожно! Бомба сейчас взорвётся!", "¡Cuidado! ¡Una bomba está a punto de estallar!");
+             "Осторожно! Бомба сейчас взорвётся!", "¡Cuidado! ¡Una bomba va a estallar!");
   warning->shadowOffset = {0, -4};
   helper->bombHelperText = warning->gameObject();
   warning->gameObject()->SetActive(false);

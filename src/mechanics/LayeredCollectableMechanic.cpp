@@ -17,6 +17,12 @@ void LayeredCollectableMechanic::DestroyCollectable(Tile* tile, int blockIdx, Ga
   PlayMechanicSound(gameBoard, "Ball");
 }
 
+std::optional<CollectableType> LayeredCollectableMechanic::NextLayer(CollectableType type) const {
+  for (const auto& [hit, lower] : chain_)
+    if (hit == type) return lower;
+  return std::nullopt;
+}
+
 void LayeredCollectableMechanic::AfterLastLayer(GameBoard* gameBoard, int blockIdx, const Collectable&) {
   gameBoard->cells.Take(blockIdx);
 }

@@ -5,6 +5,8 @@
 // candy).
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "mechanics/GameMechanicBase.h"
 
@@ -16,10 +18,16 @@ class LayeredCollectableMechanic : public GameMechanicBase, public ICollectableG
                           bool didAnySpecialCandyExplode) override;
   bool isCollectableByBottom() const override { return false; }
   // The layer under `type`; none for the last one.
-  virtual std::optional<CollectableType> NextLayer(CollectableType) const { return std::nullopt; }
+  std::optional<CollectableType> NextLayer(CollectableType type) const;
 
  protected:
-  using GameMechanicBase::GameMechanicBase;
+  // `chain`: each hit layer with the layer it leaves; a layer it does not name is the last.
+  LayeredCollectableMechanic(const char* name, MechanicClaims claims,
+                             std::vector<std::pair<CollectableType, CollectableType>> chain = {})
+      : GameMechanicBase(name, claims), chain_(std::move(chain)) {}
   // What the last layer leaves in its cell: nothing.
   virtual void AfterLastLayer(GameBoard* gameBoard, int blockIdx, const Collectable& hit);
+
+ private:
+  std::vector<std::pair<CollectableType, CollectableType>> chain_;
 };

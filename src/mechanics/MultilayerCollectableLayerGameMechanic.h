@@ -11,11 +11,7 @@ class MultilayerCollectableLayerGameMechanic final : public LayeredCollectableMe
             "MultilayerCollectableLayerGameMechanic",
             MechanicClaims::Collectables(TypeSet::Span(C::MultilayerCollectableLayer1, C::MultilayerCollectableLayer3))
                 .Complex({C::MultilayerCollectableLayer2, C::MultilayerCollectableLayer3})
-                .Obstacle()) {}
-
-  std::optional<CollectableType> NextLayer(CollectableType type) const override {
-    if (type == C::MultilayerCollectableLayer3) return C::MultilayerCollectableLayer2;
-    if (type == C::MultilayerCollectableLayer2) return C::MultilayerCollectableLayer1;
-    return std::nullopt;
-  }
+                .Obstacle(),
+            {{C::MultilayerCollectableLayer3, C::MultilayerCollectableLayer2},
+             {C::MultilayerCollectableLayer2, C::MultilayerCollectableLayer1}}) {}
 };

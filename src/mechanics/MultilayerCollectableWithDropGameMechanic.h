@@ -13,12 +13,9 @@ class MultilayerCollectableWithDropGameMechanic final : public LayeredCollectabl
                                    MechanicClaims::Collectables(TypeSet::Span(C::MultilayerCollectableWithDropLayer1,
                                                                               C::MultilayerCollectableWithDropLayer3))
                                        .AllComplex()
-                                       .Obstacle()) {}
-
-  std::optional<CollectableType> NextLayer(CollectableType type) const override {
-    if (type == C::MultilayerCollectableWithDropLayer3) return C::MultilayerCollectableWithDropLayer2;
-    if (type == C::MultilayerCollectableWithDropLayer2) return C::MultilayerCollectableWithDropLayer1;
-    return std::nullopt;
+                                       .Obstacle(),
+                                   {{C::MultilayerCollectableWithDropLayer3, C::MultilayerCollectableWithDropLayer2},
+                                    {C::MultilayerCollectableWithDropLayer2, C::MultilayerCollectableWithDropLayer1}}) {
   }
 
  protected:

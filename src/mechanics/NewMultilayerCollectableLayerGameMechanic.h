@@ -11,11 +11,7 @@ class NewMultilayerCollectableLayerGameMechanic final : public LayeredCollectabl
                                    MechanicClaims::Collectables(TypeSet::Span(C::NewMultilayerCollectableLayer1,
                                                                               C::NewMultilayerCollectableLayer3))
                                        .Complex({C::NewMultilayerCollectableLayer2, C::NewMultilayerCollectableLayer3})
-                                       .Obstacle()) {}
-
-  std::optional<CollectableType> NextLayer(CollectableType type) const override {
-    if (type == C::NewMultilayerCollectableLayer3) return C::NewMultilayerCollectableLayer2;
-    if (type == C::NewMultilayerCollectableLayer2) return C::NewMultilayerCollectableLayer1;
-    return std::nullopt;
-  }
+                                       .Obstacle(),
+                                   {{C::NewMultilayerCollectableLayer3, C::NewMultilayerCollectableLayer2},
+                                    {C::NewMultilayerCollectableLayer2, C::NewMultilayerCollectableLayer1}}) {}
 };

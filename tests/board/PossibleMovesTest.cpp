@@ -46,18 +46,19 @@ class PossibleMoves : public test::BoardFixture {
 
 TEST_F(PossibleMoves, TheListingAgreesWithTheLineTest) {
   eng::Random& rng = engine.random();
-  // Random boards of candies with stripes, rings, colour bombs, bomb gems, blocks, holes and empty
-  // cells, some covered by ice or an overlay.
+  // Random boards of 3 to 9 cells a side, of candies with stripes, rings, colour bombs, bomb gems,
+  // blocks, holes and empty cells, some covered by ice or an overlay.
   const std::string kinds = "BGRYBGRYBGRYhvw*gxu#_";
   size_t listedSwaps = 0, listedLines = 0;
   for (int round = 0; round < 40; ++round) {
-    std::vector<std::string> rows(7, std::string(7, 'B'));
+    const int w = rng.Range(3, 10), h = rng.Range(3, 10);
+    std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'B'));
     for (auto& row : rows)
       for (char& c : row) c = kinds[static_cast<size_t>(rng.Range(0, static_cast<int>(kinds.size())))];
     std::string json = AsciiLevel(rows);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < w * h / 8; ++k) {
       size_t pos = json.find("\"tiles\":[") + 9;
-      const int cell = rng.Range(0, 49);
+      const int cell = rng.Range(0, w * h);
       for (int i = 0; i < cell; ++i) pos = json.find('}', pos) + 2;
       if (json.compare(pos, 4, "null") == 0 || json.compare(pos + 1, 13, "\"elementType\"") == 0) continue;
       json.insert(pos + 1, rng.Range(0, 2) ? "\"elementType\":\"Ice\"," : "\"elementType\":\"Overlayer1\",");

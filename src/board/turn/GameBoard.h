@@ -11,6 +11,7 @@
 // its presenter's, and the rules wait only through the presenter's pace; what the scene must hear
 // (a move, a turn's end, the bonus's end) goes to the scene as the board's listener.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -376,6 +377,15 @@ class GameBoard : public eng::Component {
   };
   MechanicIndex index_;
   std::unique_ptr<ICellFiller> filler_;
+  // The possible-move listing's grid, kept between calls so that a listing allocates nothing for
+  // it: one entry a cell with a margin of two cells that hold nothing (a line test looks two cells
+  // each way): the piece, whether it is a candy and its colour, and the mechanics' answers once
+  // asked.
+  struct MoveGrid {
+    std::vector<eng::GameObject*> piece;
+    std::vector<uint8_t> colour, candy, open, blocked;
+  };
+  MoveGrid moveGrid_;
   void BuildMechanicIndex();
   template <class I>
   friend struct MechanicListOf;

@@ -88,6 +88,19 @@ void BM_DetectPossibleSwaps9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_DetectPossibleSwaps9x9)->Unit(benchmark::kMicrosecond);
 
+// The same board listed again, as when a still board is published a second time: the listing
+// checks the cells and every answer it used, and gives its last result.
+void BM_DetectPossibleSwaps9x9Again(benchmark::State& state) {
+  Board b;
+  b.Load();
+  GameBoard::SwapLines lines;
+  for (auto _ : state) {
+    auto swaps = b.board->DetectPossibleSwaps(lines);
+    benchmark::DoNotOptimize(swaps.data());
+  }
+}
+BENCHMARK(BM_DetectPossibleSwaps9x9Again)->Unit(benchmark::kMicrosecond);
+
 // One player move per iteration on the bare board (no scene, no pointer: the swap is made on the
 // grid): the first listed swap, played through the match pass, then frames until the board is
 // still. Reports turns per second of wall time.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -64,18 +65,26 @@ TEST_F(PossibleMoves, TheListingAgreesWithTheLineTest) {
       json.insert(pos + 1, rng.Range(0, 2) ? "\"elementType\":\"Ice\"," : "\"elementType\":\"Overlayer1\",");
     }
     Load(json);
-    std::vector<GameBoard::Swap> swaps;
-    GameBoard::SwapLines lines, listed;
-    Expected(swaps, lines);
-    const std::vector<GameBoard::Swap> got = board->DetectPossibleSwaps(listed);
-    ASSERT_EQ(got.size(), swaps.size()) << round;
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].tileA, swaps[i].tileA) << round;
-      EXPECT_EQ(got[i].tileB, swaps[i].tileB) << round;
+    // Listed, listed again, and again after a cell's cover or ice changed in place.
+    for (int change = 0; change < 4; ++change) {
+      if (change >= 2)
+        if (LevelTile* cell = board->LevelCell(rng.Range(0, w * h)))
+          cell->elementType = std::array{ElementType::None, ElementType::Ice, ElementType::Overlayer1}[static_cast<size_t>(
+              rng.Range(0, 3))];
+      std::vector<GameBoard::Swap> swaps;
+      GameBoard::SwapLines lines, listed;
+      Expected(swaps, lines);
+      const std::vector<GameBoard::Swap> got = board->DetectPossibleSwaps(listed);
+      ASSERT_EQ(got.size(), swaps.size()) << round << "/" << change;
+      for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].tileA, swaps[i].tileA) << round << "/" << change;
+        EXPECT_EQ(got[i].tileB, swaps[i].tileB) << round << "/" << change;
+      }
+      EXPECT_EQ(listed, lines) << round << "/" << change;
+      if (change > 0) continue;
+      listedSwaps += got.size();
+      listedLines += listed.size();
     }
-    EXPECT_EQ(listed, lines) << round;
-    listedSwaps += got.size();
-    listedLines += listed.size();
   }
   // The boards offered plenty of moves, and some of them were blocked.
   EXPECT_GT(listedLines, 40u);

@@ -377,15 +377,29 @@ class GameBoard : public eng::Component {
   };
   MechanicIndex index_;
   std::unique_ptr<ICellFiller> filler_;
-  // The possible-move listing's grid, kept between calls so that a listing allocates nothing for
-  // it: one entry a cell with a margin of two cells that hold nothing (a line test looks two cells
-  // each way): the piece, whether it is a candy and its colour, and the mechanics' answers once
-  // asked.
+  // The possible-move listing's grid, one entry a cell with a margin of two cells that hold
+  // nothing (a line test looks two cells each way): the piece, whether it is a candy and its
+  // colour, and the mechanics' answers the listing asked for (unknown for the others).
   struct MoveGrid {
+    int width = 0, height = 0;
     std::vector<eng::GameObject*> piece;
     std::vector<uint8_t> colour, candy, open, blocked;
+    bool SameCells(const MoveGrid& o) const;
+    int CellOf(size_t k) const;
+  };
+  // The last listing with the grid it was made from: its lines one after another.
+  struct MoveListing {
+    MoveGrid grid;
+    std::vector<Swap> swaps;
+    std::vector<eng::GameObject*> linePieces;
+    std::vector<size_t> lineEnds;
+    bool valid = false;
   };
   MoveGrid moveGrid_;
+  MoveListing listed_;
+  bool BlocksSwap(const eng::GameObject* own, bool candy, int cell, bool covered) const;
+  // Every answer recorded in the grid is still what the mechanics and pieces give.
+  bool AnswersStand(const MoveGrid& g) const;
   void BuildMechanicIndex();
   template <class I>
   friend struct MechanicListOf;

@@ -71,13 +71,37 @@ bool GameBoard::HasMatch(int x, int y, std::vector<eng::GameObject*>& match) {
   return HasVerticalMatch(x, y, match);
 }
 
+bool GameBoard::MoveGrid::SameCells(const MoveGrid& o) const {
+  return width == o.width && height == o.height && piece == o.piece && colour == o.colour && candy == o.candy;
+}
+
+int GameBoard::MoveGrid::CellOf(size_t k) const {
+  const int stride = width + 2 * kMargin, at = static_cast<int>(k);
+  return (at % stride - kMargin) + (at / stride - kMargin) * width;
+}
+
+bool GameBoard::BlocksSwap(const eng::GameObject* own, bool candy, int cell, bool covered) const {
+  // A piece has one component of the piece family, so a candy is never a special block.
+  return own && (candy || own->GetComponent<Tile>()) &&
+         (covered || (!candy && own->GetComponent<SpecialBlock>()) || isIce(LevelCell(cell)));
+}
+
+bool GameBoard::AnswersStand(const MoveGrid& g) const {
+  for (size_t k = 0; k < g.open.size(); ++k) {
+    if (g.open[k] != kUnknown && (IsBlockingByOverlay(g.CellOf(k)) ? kNo : kYes) != g.open[k]) return false;
+    if (g.blocked[k] != kUnknown) {
+      const int cell = g.CellOf(k);
+      if ((BlocksSwap(g.piece[k], g.candy[k], cell, IsBlockingByOverlay(cell)) ? kYes : kNo) != g.blocked[k]) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatches) {
   tempMatches.clear();
   std::vector<Swap> result;
   const int w = width(), h = height(), n = w * h;
   if (n <= 0 || cells.size() != n) return result;
-  result.reserve(static_cast<size_t>(n) / 2);
-  tempMatches.reserve(static_cast<size_t>(n) / 2);
   // One look at every cell for its piece and the piece's candy colour. What the mechanics answer
   // (an overlay keeps lines from running through the cell; a swap of its piece is blocked) is
   // asked once for a cell, when a trial exchange first needs it. The trials read only this grid,
@@ -85,16 +109,14 @@ std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatch
   const int stride = w + 2 * kMargin;
   const size_t size = static_cast<size_t>(stride) * static_cast<size_t>(h + 2 * kMargin);
   MoveGrid& g = moveGrid_;
+  g.width = w;
+  g.height = h;
   g.piece.assign(size, nullptr);
   g.colour.assign(size, kNoColour);
   g.candy.assign(size, 0);
   g.open.assign(size, kUnknown);
   g.blocked.assign(size, kUnknown);
   auto gridIndex = [stride](int x, int y) { return static_cast<size_t>(x + kMargin + (y + kMargin) * stride); };
-  auto cellOf = [stride, w](size_t k) {
-    const int at = static_cast<int>(k);
-    return (at % stride - kMargin) + (at / stride - kMargin) * w;
-  };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const size_t k = gridIndex(x, y);
@@ -106,20 +128,31 @@ std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatch
         if (colour >= 0 && colour < kNoColour) g.colour[k] = static_cast<uint8_t>(colour);
       }
     }
+  // A board listed last time, whose every answer the listing used still holds, lists the same:
+  // the listing reads nothing else.
+  MoveListing& last = listed_;
+  if (last.valid && g.SameCells(last.grid) && AnswersStand(last.grid)) {
+    tempMatches.reserve(last.lineEnds.size());
+    size_t from = 0;
+    for (size_t end : last.lineEnds) {
+      tempMatches.emplace_back(last.linePieces.begin() + static_cast<std::ptrdiff_t>(from),
+                               last.linePieces.begin() + static_cast<std::ptrdiff_t>(end));
+      from = end;
+    }
+    return last.swaps;
+  }
+  result.reserve(static_cast<size_t>(n) / 2);
+  tempMatches.reserve(static_cast<size_t>(n) / 2);
+
   eng::GameObject** piece = g.piece.data();
   uint8_t* colour = g.colour.data();
   auto covered = [&](size_t k) {
-    if (g.open[k] == kUnknown) g.open[k] = IsBlockingByOverlay(cellOf(k)) ? kNo : kYes;
+    if (g.open[k] == kUnknown) g.open[k] = IsBlockingByOverlay(g.CellOf(k)) ? kNo : kYes;
     return g.open[k] == kNo;
   };
-  // A swap touching the cell is blocked (isSwapBlocked) by the cell's own piece there. A piece
-  // has one component of the piece family, so a candy is never a special block.
+  // A swap touching the cell is blocked (isSwapBlocked) by the cell's own piece there.
   auto blocked = [&](size_t k, const eng::GameObject* own) {
-    if (g.blocked[k] == kUnknown) {
-      const bool b = own && (g.candy[k] || own->GetComponent<Tile>()) &&
-                     (covered(k) || (!g.candy[k] && own->GetComponent<SpecialBlock>()) || isIce(LevelCell(cellOf(k))));
-      g.blocked[k] = b ? kYes : kNo;
-    }
+    if (g.blocked[k] == kUnknown) g.blocked[k] = BlocksSwap(own, g.candy[k], g.CellOf(k), covered(k)) ? kYes : kNo;
     return g.blocked[k] == kYes;
   };
   const size_t across = 1, down = static_cast<size_t>(stride);
@@ -181,6 +214,16 @@ std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatch
       if (x < w - 1 && piece[k + across]) tryPair(k, k + across);
       if (y < h - 1 && piece[k + down]) tryPair(k, k + down);
     }
+  // Kept with the grid and the answers it was made from; the old grid's buffers serve the next call.
+  std::swap(last.grid, g);
+  last.swaps = result;
+  last.linePieces.clear();
+  last.lineEnds.clear();
+  for (const auto& line : tempMatches) {
+    last.linePieces.insert(last.linePieces.end(), line.begin(), line.end());
+    last.lineEnds.push_back(last.linePieces.size());
+  }
+  last.valid = true;
   return result;
 }
 

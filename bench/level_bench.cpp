@@ -120,6 +120,13 @@ struct LevelScene {
     RegisterTutorialTemplates();
     RegisterLevelScene({1, true, presentation});
     engine.scenes().LoadScene("LevelScene");
+    // The board state and its in-level scene come with the switch to the level.
+    engine.RunUntil([this] {
+      scene = engine.scenes().FindObjectOfType<GameScene>();
+      board = scene ? scene->gameBoard.get() : nullptr;
+      return board != nullptr;
+    }, 1000);
+    if (!board) throw std::runtime_error("the level scene has no board");
     WaitForTheBoard();
   }
   static eng::EngineOptions Options() {
@@ -127,57 +134,54 @@ struct LevelScene {
     o.seed = 3;
     return o;
   }
-  GameScene* scene() { return engine.scenes().FindObjectOfType<GameScene>(); }
-  GameBoard* board() {
-    GameScene* s = scene();
-    return s ? s->gameBoard.get() : nullptr;
-  }
   // The player may move: the level runs, no popup is open and the board is still.
-  bool Ready() {
-    GameScene* s = scene();
-    GameBoard* b = board();
-    if (!s || !b) return false;
-    const GameBoard::TurnFlags& f = b->flags;
-    return s->gameStarted && !s->gameFinished && !s->HasOpenPopup() && !f.inputLocked && !f.currentlySwapping &&
-           !f.isGravityInProgress && !f.currentlyAwarding;
+  bool Ready() const {
+    const GameBoard::TurnFlags& f = board->flags;
+    return scene->gameStarted && !scene->gameFinished && !scene->HasOpenPopup() && !f.inputLocked &&
+           !f.currentlySwapping && !f.isGravityInProgress && !f.currentlyAwarding;
   }
   void WaitForTheBoard() {
     if (!engine.RunUntil([this] { return Ready(); }, 10000)) throw std::runtime_error("the level did not start");
   }
   void Restart() {
-    scene()->RestartGame().Forget();
+    scene->RestartGame().Forget();
     WaitForTheBoard();
   }
   eng::Engine engine;
+  GameScene* scene = nullptr;
+  GameBoard* board = nullptr;
 };
 
 // One move per iteration: the first listed swap that is not blocked (else a colour bomb or two
 // special pieces side by side), pressed, dragged and released one frame apart through the
-// engine's input, then frames until the player may move again.
+// engine's input, then frames until the player may move again. A board without a move starts the
+// level again with the clock stopped.
 void MovesByPointer(benchmark::State& state, BoardPresentation presentation) {
   LevelScene l(presentation);
   auto& input = l.engine.System<eng::Input>();
   long frames = 0;
-  for (auto _ : state) {
-    GameBoard* board = l.board();
-    eng::GameObject* from = nullptr;
-    eng::GameObject* to = nullptr;
+  GameBoard* board = l.board;
+  // The first listed swap that is not blocked, else a colour bomb or a pair of special pieces.
+  auto pick = [board](eng::GameObject*& from, eng::GameObject*& to) {
     for (const GameBoard::Swap& s : board->possibleSwaps)
       if (!board->isSwapBlocked(s)) {
         from = s.tileA;
         to = s.tileB;
-        break;
+        return true;
       }
     std::vector<eng::GameObject*> pair;
-    if (!from && (board->getHasPlayableColorBomb(pair) || board->getHasBonusMatch(pair))) {
-      from = pair[0];
-      to = pair[1];
-    }
-    if (!from) {
+    if (!board->getHasPlayableColorBomb(pair) && !board->getHasBonusMatch(pair)) return false;
+    from = pair[0];
+    to = pair[1];
+    return true;
+  };
+  for (auto _ : state) {
+    eng::GameObject* from = nullptr;
+    eng::GameObject* to = nullptr;
+    while (!pick(from, to)) {
       state.PauseTiming();
       l.Restart();
       state.ResumeTiming();
-      continue;
     }
     auto screenOf = [board](eng::GameObject* go) {
       const eng::Vec3 p = board->mainCamera->WorldToScreenPoint(go->transform()->position());

@@ -24,7 +24,13 @@ class PossibleMoves : public test::BoardFixture {
       eng::GameObject* t = board->GetTile(x, y);
       eng::GameObject* r = board->GetTile(x2, y2);
       if (!t || !r) return;
-      const bool blocked = board->isSwapBlocked({t, r});
+      // A piece on ice or under an overlay, or a block, takes no part in a swap.
+      auto held = [&](eng::GameObject* go, int i) {
+        return go->GetComponent<Tile>() &&
+               (board->isIce(board->LevelCell(i)) || go->GetComponent<SpecialBlock>() || board->IsBlockingByOverlay(i));
+      };
+      const bool blocked = held(t, x + y * w) || held(r, x2 + y2 * w);
+      EXPECT_EQ(board->isSwapBlocked({t, r}), blocked);
       board->cells.Swap(x + y * w, x2 + y2 * w);
       const bool a = board->HasMatch(x, y, m1);
       const bool b = board->HasMatch(x2, y2, m2);

@@ -397,6 +397,8 @@ class GameBoard : public eng::Component {
   };
   MoveGrid moveGrid_;
   MoveListing listed_;
+  // A swap of the piece standing in the cell is refused (isSwapBlocked and the listing's lines);
+  // `candy` when the piece is known to be a candy, `covered` the cell's overlay answer.
   bool BlocksSwap(const eng::GameObject* own, bool candy, int cell, bool covered) const;
   // Every answer recorded in the grid is still what the mechanics and pieces give.
   bool AnswersStand(const MoveGrid& g) const;

@@ -81,7 +81,8 @@ int GameBoard::MoveGrid::CellOf(size_t k) const {
 }
 
 bool GameBoard::BlocksSwap(const eng::GameObject* own, bool candy, int cell, bool covered) const {
-  // A piece has one component of the piece family, so a candy is never a special block.
+  // Ice or an overlay on the cell holds its piece, and a block never moves. A piece has one
+  // component of the piece family, so a candy is never a special block.
   return own && (candy || own->GetComponent<Tile>()) &&
          (covered || (!candy && own->GetComponent<SpecialBlock>()) || isIce(LevelCell(cell)));
 }
@@ -238,9 +239,7 @@ bool GameBoard::isSwapBlocked(const Swap& swap) const {
     const Tile* t = go ? go->GetComponent<Tile>() : nullptr;
     if (!t) continue;
     const int idx = t->x + t->y * width();
-    if (isIce(LevelCell(idx))) return true;
-    if (go->GetComponent<SpecialBlock>()) return true;
-    if (IsBlockingByOverlay(idx)) return true;
+    if (BlocksSwap(go, false, idx, IsBlockingByOverlay(idx))) return true;
   }
   return false;
 }

@@ -91,7 +91,7 @@ CardAdProvider::~CardAdProvider() {
 
 void CardAdProvider::Load(AdFormat format) {
   // The card needs nothing from afar: every load succeeds.
-  Send({format, AdAnswer::Kind::Loaded, InfoOf(format, kNetwork, "Card"), {}, std::nullopt});
+  Send(Answer(format, AdAnswer::Kind::Loaded, InfoOf(format, kNetwork, "Card"), {}, std::nullopt));
 }
 
 void CardAdProvider::Show(AdFormat format, const AdPlacement& placement) {
@@ -119,12 +119,12 @@ void CardAdProvider::Show(AdFormat format, const AdPlacement& placement) {
   std::shared_ptr<AdSink> sink = sink_;
   card->onClose = [sink, format, info](bool watched) {
     if (!sink) return;
-    if (watched && format == AdFormat::RewardedVideo) sink->Send({format, AdAnswer::Kind::Rewarded, info, {}, std::nullopt});
-    sink->Send({format, AdAnswer::Kind::Closed, info, {}, std::nullopt});
+    if (watched && format == AdFormat::RewardedVideo) sink->Send(Answer(format, AdAnswer::Kind::Rewarded, info, {}, std::nullopt));
+    sink->Send(Answer(format, AdAnswer::Kind::Closed, info, {}, std::nullopt));
   };
   card->Refresh();
   card_ = root;
-  Send({format, AdAnswer::Kind::Shown, info, {}, ImpressionOf(info)});
+  Send(Answer(format, AdAnswer::Kind::Shown, info, {}, ImpressionOf(info)));
 }
 
 // ---------------------------------------------------------------- scripted
@@ -143,9 +143,9 @@ void ScriptedAdProvider::Load(AdFormat format) {
   const AdInfo info = InfoOf(format, name(), "Scripted");
   if (mode_ == Mode::Silent) return;
   if (mode_ == Mode::NoFill)
-    Send({format, AdAnswer::Kind::LoadFailed, info, {AdError::kNoFill, "no advertisement to show"}, std::nullopt});
+    Send(Answer(format, AdAnswer::Kind::LoadFailed, info, {AdError::kNoFill, "no advertisement to show"}, std::nullopt));
   else
-    Send({format, AdAnswer::Kind::Loaded, info, {}, std::nullopt});
+    Send(Answer(format, AdAnswer::Kind::Loaded, info, {}, std::nullopt));
 }
 
 void ScriptedAdProvider::Show(AdFormat format, const AdPlacement& placement) {
@@ -154,16 +154,16 @@ void ScriptedAdProvider::Show(AdFormat format, const AdPlacement& placement) {
   switch (mode_) {
     case Mode::Silent: return;
     case Mode::NoFill:
-      Send({format, AdAnswer::Kind::ShowFailed, info, {AdError::kNoAdReady, "no advertisement to show"}, std::nullopt});
+      Send(Answer(format, AdAnswer::Kind::ShowFailed, info, {AdError::kNoAdReady, "no advertisement to show"}, std::nullopt));
       return;
     case Mode::FailToShow:
-      Send({format, AdAnswer::Kind::ShowFailed, info, {AdError::kShowFailed, "the advertisement failed to play"},
-            std::nullopt});
+      Send(Answer(format, AdAnswer::Kind::ShowFailed, info, {AdError::kShowFailed, "the advertisement failed to play"},
+            std::nullopt));
       return;
     case Mode::Instant:
-      Send({format, AdAnswer::Kind::Shown, info, {}, ImpressionOf(info)});
-      if (format == AdFormat::RewardedVideo) Send({format, AdAnswer::Kind::Rewarded, info, {}, std::nullopt});
-      Send({format, AdAnswer::Kind::Closed, info, {}, std::nullopt});
+      Send(Answer(format, AdAnswer::Kind::Shown, info, {}, ImpressionOf(info)));
+      if (format == AdFormat::RewardedVideo) Send(Answer(format, AdAnswer::Kind::Rewarded, info, {}, std::nullopt));
+      Send(Answer(format, AdAnswer::Kind::Closed, info, {}, std::nullopt));
       return;
   }
 }

@@ -84,6 +84,18 @@ struct AdAnswer {
   std::optional<ImpressionData> impression;  // Shown: the paid impression, when the network has its data
 };
 
+// One answer, its fields set one by one (a braced aggregate of these trips a false warning of g++ 12).
+inline AdAnswer Answer(AdFormat format, AdAnswer::Kind kind, AdInfo info, AdError error = AdError{},
+                       std::optional<ImpressionData> impression = std::nullopt) {
+  AdAnswer a;
+  a.format = format;
+  a.kind = kind;
+  a.info = std::move(info);
+  a.error = std::move(error);
+  a.impression = std::move(impression);
+  return a;
+}
+
 class AdSink {
  public:
   virtual ~AdSink() = default;

@@ -1,6 +1,7 @@
 #include "framework/ObjectPool.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -81,8 +82,7 @@ void ObjectPool::Reset() {
     if (!IsIdle(r.get())) ours.push_back(r);
   // Pooled objects of other pools that were placed under this pool's object go back to their own.
   std::vector<Ref<PooledObject>> strangers;
-  for (PooledObject* p : gameObject()->GetComponentsInChildren<PooledObject>())
-    if (!p->pool.Is(this)) strangers.emplace_back(p);
+  CollectStrangers(gameObject(), strangers);
   for (auto& r : ours)
     if (GameObject* go = r.get()) ReturnObject(go);
   for (auto& r : strangers)
@@ -92,6 +92,22 @@ void ObjectPool::Reset() {
       else
         ReturnObject(p->gameObject());
     }
+}
+
+void ObjectPool::CollectStrangers(const GameObject* go, std::vector<Ref<PooledObject>>& out) const {
+  if (!go->activeInHierarchy()) return;
+  // The marker class is final: comparing the type is the cast, without walking class trees.
+  for (const auto& c : go->components())
+    if (c->IsAlive() && typeid(*c) == typeid(PooledObject))
+      if (auto* p = static_cast<PooledObject*>(c.get()); !p->pool.Is(this)) out.emplace_back(p);
+  for (const auto& child : go->children()) CollectStrangers(child.get(), out);
+}
+
+std::vector<Ref<ObjectPool>> ObjectPool::AllUnder(GameObject* root) {
+  std::vector<Ref<ObjectPool>> pools;
+  if (root)
+    for (ObjectPool* p : root->GetComponentsInChildren<ObjectPool>(true)) pools.emplace_back(p);
+  return pools;
 }
 
 int ObjectPool::CopyCount() {

@@ -31,7 +31,7 @@ class ObjectPool : public eng::Component {
 
   Template objectTemplate;
   int initialSize = 0;
-  // Idle copies, newest on top (the back).
+  // Idle copies, newest on top (the back). Changed only by the pool's own calls.
   std::vector<eng::Ref<eng::GameObject>> instances;
 
   // Makes `initialSize` idle copies.
@@ -51,9 +51,15 @@ class ObjectPool : public eng::Component {
   // Copies made by this pool that still exist, idle or in use.
   int CopyCount();
 
+  // Every pool on the object and its descendants, active or not, in the order of a depth-first
+  // walk (an object's own components before its children's).
+  static std::vector<eng::Ref<ObjectPool>> AllUnder(eng::GameObject* root);
+
  private:
   bool IsIdle(const eng::GameObject* obj) const;
   void ForgetDestroyed();
+  // The pooled objects of other pools standing active at or under `go`, in walk order.
+  void CollectStrangers(const eng::GameObject* go, std::vector<eng::Ref<class PooledObject>>& out) const;
 
   std::vector<eng::Ref<eng::GameObject>> made_;
 };

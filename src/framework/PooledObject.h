@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/ObjectPool.h"
 
-class PooledObject : public eng::Component {
+class PooledObject final : public eng::Component {
  public:
   eng::Ref<ObjectPool> pool;
 

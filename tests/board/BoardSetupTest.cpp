@@ -226,6 +226,34 @@ TEST_F(BoardSetup, AGemGeneratorsPiecesAreNeverCollectablesButMayBeBombGems) {
   EXPECT_EQ(board->CreateTile(0, 0, false, false)->GetComponent<BombGem>(), nullptr);
 }
 
+// A level laid out over another takes back every piece, background, element and effect of the
+// first, and an object of a pool elsewhere left under one of the board's pools goes back to its
+// own: no copy is lost, and only the new level's pieces and backgrounds are out of their pools.
+TEST_F(BoardSetup, ALevelLaidOutOverAnotherTakesBackEverythingOfTheFirst) {
+  Load(AsciiLevel({"....", "i..x", "...."}));
+  for (int x = 0; x < 4; ++x) board->ExplodeTile(board->GetTile(x, 2), false);
+  engine.RunFrames(2);
+  auto* sparks = eng::GameObject::Create("Elsewhere")->AddComponent<ObjectPool>();
+  sparks->objectTemplate = [](eng::GameObject* parent) { return eng::GameObject::Create("Spark", parent); };
+  eng::GameObject* stray = sparks->GetObject();
+  stray->transform()->SetParent(tilePool->redCandyPool->transform());
+  auto inUse = [](const std::vector<eng::Ref<ObjectPool>>& pools) {
+    int n = 0;
+    for (const auto& p : pools) n += p->CopyCount() - static_cast<int>(p->instances.size());
+    return n;
+  };
+  ASSERT_GT(inUse(fxPool->pools()), 1);
+
+  Load(AsciiLevel({"...", "..."}));
+  EXPECT_EQ(inUse(fxPool->pools()), 0);
+  EXPECT_FALSE(stray->activeSelf());
+  EXPECT_EQ(sparks->instances.back().get(), stray);
+  EXPECT_EQ(inUse(tilePool->pools()), 12);  // six pieces on six backgrounds
+  for (ObjectPool* p : {tilePool->icePool.get(), tilePool->chocolatePool.get()}) {
+    EXPECT_EQ(p->CopyCount(), static_cast<int>(p->instances.size())) << p->name();
+  }
+}
+
 TEST_F(BoardSetup, AnUnreadableLevelLeavesThePreviousGridAsItWas) {
   Load(AsciiLevel({"...", "..."}));
   const auto before = board->tiles;

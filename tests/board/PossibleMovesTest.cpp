@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ class PossibleMoves : public test::BoardFixture {
       eng::GameObject* t = board->GetTile(x, y);
       eng::GameObject* r = board->GetTile(x2, y2);
       if (!t || !r) return;
-      const bool blocked = board->isSwapBlocked({t, r});
+      // A piece on ice or under an overlay, or a block, takes no part in a swap.
+      auto held = [&](eng::GameObject* go, int i) {
+        return go->GetComponent<Tile>() &&
+               (board->isIce(board->LevelCell(i)) || go->GetComponent<SpecialBlock>() || board->IsBlockingByOverlay(i));
+      };
+      const bool blocked = held(t, x + y * w) || held(r, x2 + y2 * w);
+      EXPECT_EQ(board->isSwapBlocked({t, r}), blocked);
       board->cells.Swap(x + y * w, x2 + y2 * w);
       const bool a = board->HasMatch(x, y, m1);
       const bool b = board->HasMatch(x2, y2, m2);
@@ -46,35 +53,44 @@ class PossibleMoves : public test::BoardFixture {
 
 TEST_F(PossibleMoves, TheListingAgreesWithTheLineTest) {
   eng::Random& rng = engine.random();
-  // Random boards of candies with stripes, rings, colour bombs, bomb gems, blocks, holes and empty
-  // cells, some covered by ice or an overlay.
+  // Random boards of 3 to 9 cells a side, of candies with stripes, rings, colour bombs, bomb gems,
+  // blocks, holes and empty cells, some covered by ice or an overlay.
   const std::string kinds = "BGRYBGRYBGRYhvw*gxu#_";
   size_t listedSwaps = 0, listedLines = 0;
   for (int round = 0; round < 40; ++round) {
-    std::vector<std::string> rows(7, std::string(7, 'B'));
+    const int w = rng.Range(3, 10), h = rng.Range(3, 10);
+    std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), 'B'));
     for (auto& row : rows)
       for (char& c : row) c = kinds[static_cast<size_t>(rng.Range(0, static_cast<int>(kinds.size())))];
     std::string json = AsciiLevel(rows);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < w * h / 8; ++k) {
       size_t pos = json.find("\"tiles\":[") + 9;
-      const int cell = rng.Range(0, 49);
+      const int cell = rng.Range(0, w * h);
       for (int i = 0; i < cell; ++i) pos = json.find('}', pos) + 2;
       if (json.compare(pos, 4, "null") == 0 || json.compare(pos + 1, 13, "\"elementType\"") == 0) continue;
       json.insert(pos + 1, rng.Range(0, 2) ? "\"elementType\":\"Ice\"," : "\"elementType\":\"Overlayer1\",");
     }
     Load(json);
-    std::vector<GameBoard::Swap> swaps;
-    GameBoard::SwapLines lines, listed;
-    Expected(swaps, lines);
-    const std::vector<GameBoard::Swap> got = board->DetectPossibleSwaps(listed);
-    ASSERT_EQ(got.size(), swaps.size()) << round;
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].tileA, swaps[i].tileA) << round;
-      EXPECT_EQ(got[i].tileB, swaps[i].tileB) << round;
+    // Listed, listed again, and again after a cell's cover or ice changed in place.
+    for (int change = 0; change < 4; ++change) {
+      if (change >= 2)
+        if (LevelTile* cell = board->LevelCell(rng.Range(0, w * h)))
+          cell->elementType = std::array{ElementType::None, ElementType::Ice, ElementType::Overlayer1}[static_cast<size_t>(
+              rng.Range(0, 3))];
+      std::vector<GameBoard::Swap> swaps;
+      GameBoard::SwapLines lines, listed;
+      Expected(swaps, lines);
+      const std::vector<GameBoard::Swap> got = board->DetectPossibleSwaps(listed);
+      ASSERT_EQ(got.size(), swaps.size()) << round << "/" << change;
+      for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].tileA, swaps[i].tileA) << round << "/" << change;
+        EXPECT_EQ(got[i].tileB, swaps[i].tileB) << round << "/" << change;
+      }
+      EXPECT_EQ(listed, lines) << round << "/" << change;
+      if (change > 0) continue;
+      listedSwaps += got.size();
+      listedLines += listed.size();
     }
-    EXPECT_EQ(listed, lines) << round;
-    listedSwaps += got.size();
-    listedLines += listed.size();
   }
   // The boards offered plenty of moves, and some of them were blocked.
   EXPECT_GT(listedLines, 40u);

@@ -219,8 +219,15 @@ class FxPool : public eng::Component {
   // The pool of the single-pool field of that name; null when there is none or it is not set.
   ObjectPool* PoolByName(std::string_view name) const;
 
+  // Every pool under this object, in the order of the object tree, found when the component
+  // wakes: the pools never change afterwards.
+  const std::vector<eng::Ref<ObjectPool>>& pools() const { return pools_; }
+
  protected:
   void Awake() override;
+
+ private:
+  std::vector<eng::Ref<ObjectPool>> pools_;
 };
 
 // Builds the effect pools: an object "FxPool" under `parent` (the scene root when null) with one

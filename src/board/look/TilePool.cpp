@@ -171,6 +171,7 @@ ObjectPool* Entry(const std::vector<Ref<ObjectPool>>& list, E value, const char*
 }  // namespace
 
 void TilePool::Awake() {
+  pools_ = ObjectPool::AllUnder(gameObject());
   auto fill = [this](std::vector<Ref<ObjectPool>>& list, std::span<const PoolField> fields) {
     list.clear();
     for (PoolField f : fields) list.push_back(f ? this->*f : Ref<ObjectPool>());

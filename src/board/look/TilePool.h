@@ -230,8 +230,15 @@ class TilePool : public eng::Component {
   // The pool of the field of that name; null when no field has that name or it is not set.
   ObjectPool* PoolByName(std::string_view name) const;
 
+  // Every pool under this object, in the order of the object tree, found when the component
+  // wakes: the pools never change afterwards.
+  const std::vector<eng::Ref<ObjectPool>>& pools() const { return pools_; }
+
  protected:
   void Awake() override;
+
+ private:
+  std::vector<eng::Ref<ObjectPool>> pools_;
 };
 
 // Builds the tile pools: an object "TilePool" under `parent` (the scene root when null) with one

@@ -22,10 +22,14 @@
 
 namespace {
 
-// Every pool among the object and its active descendants.
-std::vector<ObjectPool*> PoolsUnder(eng::Component* owner) {
-  if (!owner) return {};
-  return owner->gameObject()->GetComponentsInChildren<ObjectPool>(false);
+// Every pool of the tile or effect pools that stands active now, in the order of the object tree.
+template <class Pools>
+std::vector<ObjectPool*> ActivePools(const Pools* owner) {
+  std::vector<ObjectPool*> active;
+  if (owner)
+    for (const eng::Ref<ObjectPool>& p : owner->pools())
+      if (ObjectPool* pool = p.get(); pool && pool->gameObject()->activeInHierarchy()) active.push_back(pool);
+  return active;
 }
 
 template <class T>
@@ -111,8 +115,8 @@ void GameBoard::OnDestroy() {
 // ---------------------------------------------------------------- set-up
 
 void GameBoard::InitializeObjectPools() {
-  for (ObjectPool* p : PoolsUnder(tilePool.get())) p->Initialize();
-  for (ObjectPool* p : PoolsUnder(fxPool.get())) p->Initialize();
+  for (ObjectPool* p : ActivePools(tilePool.get())) p->Initialize();
+  for (ObjectPool* p : ActivePools(fxPool.get())) p->Initialize();
 }
 
 void GameBoard::LoadLevel() {
@@ -126,8 +130,8 @@ void GameBoard::LoadLevel() {
 }
 
 void GameBoard::ResetPools() {
-  for (ObjectPool* p : PoolsUnder(tilePool.get())) p->Reset();
-  for (ObjectPool* p : PoolsUnder(fxPool.get())) p->Reset();
+  for (ObjectPool* p : ActivePools(tilePool.get())) p->Reset();
+  for (ObjectPool* p : ActivePools(fxPool.get())) p->Reset();
 }
 
 void GameBoard::ResetLevelData() {

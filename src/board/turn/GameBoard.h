@@ -11,6 +11,7 @@
 // its presenter's, and the rules wait only through the presenter's pace; what the scene must hear
 // (a move, a turn's end, the bonus's end) goes to the scene as the board's listener.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -376,6 +377,31 @@ class GameBoard : public eng::Component {
   };
   MechanicIndex index_;
   std::unique_ptr<ICellFiller> filler_;
+  // The possible-move listing's grid, one entry a cell with a margin of two cells that hold
+  // nothing (a line test looks two cells each way): the piece, whether it is a candy and its
+  // colour, and the mechanics' answers the listing asked for (unknown for the others).
+  struct MoveGrid {
+    int width = 0, height = 0;
+    std::vector<eng::GameObject*> piece;
+    std::vector<uint8_t> colour, candy, open, blocked;
+    bool SameCells(const MoveGrid& o) const;
+    int CellOf(size_t k) const;
+  };
+  // The last listing with the grid it was made from: its lines one after another.
+  struct MoveListing {
+    MoveGrid grid;
+    std::vector<Swap> swaps;
+    std::vector<eng::GameObject*> linePieces;
+    std::vector<size_t> lineEnds;
+    bool valid = false;
+  };
+  MoveGrid moveGrid_;
+  MoveListing listed_;
+  // A swap of the piece standing in the cell is refused (isSwapBlocked and the listing's lines);
+  // `candy` when the piece is known to be a candy, `covered` the cell's overlay answer.
+  bool BlocksSwap(const eng::GameObject* own, bool candy, int cell, bool covered) const;
+  // Every answer recorded in the grid is still what the mechanics and pieces give.
+  bool AnswersStand(const MoveGrid& g) const;
   void BuildMechanicIndex();
   template <class I>
   friend struct MechanicListOf;

@@ -2,6 +2,8 @@
 // a board without any.
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
@@ -10,6 +12,19 @@
 
 namespace {
 const Candy* CandyOf(const eng::GameObject* go) { return go ? go->GetComponent<Candy>() : nullptr; }
+
+constexpr uint8_t kNoColour = 0xFF;  // no candy: no line runs through the cell
+constexpr int kMargin = 2;           // cells around the listing's grid that hold nothing
+// A cell's answer in the listing's grid, asked when first needed.
+constexpr uint8_t kUnknown = 0, kYes = 1, kNo = 2;
+
+// Cell k's colour three in a row along step d, by the colours alone.
+inline bool ThreeInARow(const uint8_t* colour, size_t k, size_t d) {
+  const uint8_t col = colour[k];
+  if (col == kNoColour) return false;
+  if (colour[k - d] == col) return colour[k - 2 * d] == col || colour[k + d] == col;
+  return colour[k + d] == col && colour[k + 2 * d] == col;
+}
 }  // namespace
 
 void GameBoard::ReturnToPool(eng::GameObject* go) {
@@ -56,83 +71,160 @@ bool GameBoard::HasMatch(int x, int y, std::vector<eng::GameObject*>& match) {
   return HasVerticalMatch(x, y, match);
 }
 
+bool GameBoard::MoveGrid::SameCells(const MoveGrid& o) const {
+  return width == o.width && height == o.height && piece == o.piece && colour == o.colour && candy == o.candy;
+}
+
+int GameBoard::MoveGrid::CellOf(size_t k) const {
+  const int stride = width + 2 * kMargin, at = static_cast<int>(k);
+  return (at % stride - kMargin) + (at / stride - kMargin) * width;
+}
+
+bool GameBoard::BlocksSwap(const eng::GameObject* own, bool candy, int cell, bool covered) const {
+  // Ice or an overlay on the cell holds its piece, and a block never moves. A piece has one
+  // component of the piece family, so a candy is never a special block.
+  return own && (candy || own->GetComponent<Tile>()) &&
+         (covered || (!candy && own->GetComponent<SpecialBlock>()) || isIce(LevelCell(cell)));
+}
+
+bool GameBoard::AnswersStand(const MoveGrid& g) const {
+  for (size_t k = 0; k < g.open.size(); ++k) {
+    if (g.open[k] != kUnknown && (IsBlockingByOverlay(g.CellOf(k)) ? kNo : kYes) != g.open[k]) return false;
+    if (g.blocked[k] != kUnknown) {
+      const int cell = g.CellOf(k);
+      if ((BlocksSwap(g.piece[k], g.candy[k], cell, IsBlockingByOverlay(cell)) ? kYes : kNo) != g.blocked[k]) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(SwapLines& tempMatches) {
   tempMatches.clear();
   std::vector<Swap> result;
   const int w = width(), h = height(), n = w * h;
-  if (cells.size() != n) return result;
-  // One look at every cell first: its piece, the piece's candy colour (-1 for none), whether an
-  // overlay covers the cell, and whether a swap touching it is blocked. The trial exchanges below
-  // then work on these lists, as the line test on the board would (HasMatch, isSwapBlocked).
-  std::vector<eng::GameObject*> piece(static_cast<size_t>(n));
-  std::vector<int> colour(static_cast<size_t>(n), -1);
-  std::vector<char> covered(static_cast<size_t>(n)), blocked(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const size_t k = static_cast<size_t>(i);
-    piece[k] = cells.At(i);
-    if (const Candy* c = CandyOf(piece[k])) colour[k] = static_cast<int>(c->color);
-    covered[k] = IsBlockingByOverlay(i);
-    const bool isPiece = piece[k] && piece[k]->GetComponent<Tile>();
-    blocked[k] = isPiece && (isIce(LevelCell(i)) || piece[k]->GetComponent<SpecialBlock>() || covered[k]);
-  }
-  // The line through (x, y) along (dx, dy): back first, then forward, the cell's own piece after
-  // the first neighbour. The list is only made for a line of three or more, the only one used.
-  auto line = [&](int x, int y, int dx, int dy, std::vector<eng::GameObject*>& match) {
-    match.clear();
-    const size_t self = static_cast<size_t>(x + y * w);
-    const int col = colour[self];
-    if (col < 0) return false;
-    auto same = [&](int i, int j) {
-      if (i < 0 || j < 0 || i >= w || j >= h) return false;
-      const size_t k = static_cast<size_t>(i + j * w);
-      return colour[k] == col && !covered[k];
-    };
-    int back = 0, ahead = 0;
-    while (same(x - (back + 1) * dx, y - (back + 1) * dy)) ++back;
-    while (same(x + (ahead + 1) * dx, y + (ahead + 1) * dy)) ++ahead;
-    if (1 + back + ahead <= 2) return false;
-    auto at = [&](int step) { return piece[static_cast<size_t>(x + step * dx + (y + step * dy) * w)]; };
-    for (int s = 1; s <= back; ++s) {
-      match.push_back(at(-s));
-      if (s == 1) match.push_back(piece[self]);
-    }
-    for (int s = 1; s <= ahead; ++s) {
-      match.push_back(at(s));
-      if (s == 1 && back == 0) match.push_back(piece[self]);
-    }
-    return true;
-  };
-  auto hasMatch = [&](int x, int y, std::vector<eng::GameObject*>& match) {
-    return line(x, y, 1, 0, match) || line(x, y, 0, 1, match);
-  };
-  std::vector<eng::GameObject*> m1, m2;
-  auto tryPair = [&](int x, int y, int x2, int y2) {
-    const size_t here = static_cast<size_t>(x + y * w), there = static_cast<size_t>(x2 + y2 * w);
-    eng::GameObject* t = piece[here];
-    eng::GameObject* r = piece[there];
-    if (!r) return;
-    std::swap(piece[here], piece[there]);
-    std::swap(colour[here], colour[there]);
-    const bool a = hasMatch(x, y, m1);
-    const bool b = hasMatch(x2, y2, m2);
-    if (a || b) {
-      result.push_back(Swap{t, r});
-      if (!blocked[here] && !blocked[there]) {
-        if (a && !m1.empty())
-          tempMatches.push_back(m1);
-        else if (b && !m2.empty())
-          tempMatches.push_back(m2);
+  if (n <= 0 || cells.size() != n) return result;
+  // One look at every cell for its piece and the piece's candy colour. What the mechanics answer
+  // (an overlay keeps lines from running through the cell; a swap of its piece is blocked) is
+  // asked once for a cell, when a trial exchange first needs it. The trials read only this grid,
+  // as the line test on the board (HasMatch) and isSwapBlocked read the cells.
+  const int stride = w + 2 * kMargin;
+  const size_t size = static_cast<size_t>(stride) * static_cast<size_t>(h + 2 * kMargin);
+  MoveGrid& g = moveGrid_;
+  g.width = w;
+  g.height = h;
+  g.piece.assign(size, nullptr);
+  g.colour.assign(size, kNoColour);
+  g.candy.assign(size, 0);
+  g.open.assign(size, kUnknown);
+  g.blocked.assign(size, kUnknown);
+  auto gridIndex = [stride](int x, int y) { return static_cast<size_t>(x + kMargin + (y + kMargin) * stride); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t k = gridIndex(x, y);
+      eng::GameObject* go = cells.At(x + y * w);
+      g.piece[k] = go;
+      if (const Candy* c = CandyOf(go)) {
+        g.candy[k] = 1;
+        const int colour = static_cast<int>(c->color);
+        if (colour >= 0 && colour < kNoColour) g.colour[k] = static_cast<uint8_t>(colour);
       }
     }
-    std::swap(piece[here], piece[there]);
+  // A board listed last time, whose every answer the listing used still holds, lists the same:
+  // the listing reads nothing else.
+  MoveListing& last = listed_;
+  if (last.valid && g.SameCells(last.grid) && AnswersStand(last.grid)) {
+    tempMatches.reserve(last.lineEnds.size());
+    size_t from = 0;
+    for (size_t end : last.lineEnds) {
+      tempMatches.emplace_back(last.linePieces.begin() + static_cast<std::ptrdiff_t>(from),
+                               last.linePieces.begin() + static_cast<std::ptrdiff_t>(end));
+      from = end;
+    }
+    return last.swaps;
+  }
+  result.reserve(static_cast<size_t>(n) / 2);
+  tempMatches.reserve(static_cast<size_t>(n) / 2);
+
+  eng::GameObject** piece = g.piece.data();
+  uint8_t* colour = g.colour.data();
+  auto covered = [&](size_t k) {
+    if (g.open[k] == kUnknown) g.open[k] = IsBlockingByOverlay(g.CellOf(k)) ? kNo : kYes;
+    return g.open[k] == kNo;
+  };
+  // A swap touching the cell is blocked (isSwapBlocked) by the cell's own piece there.
+  auto blocked = [&](size_t k, const eng::GameObject* own) {
+    if (g.blocked[k] == kUnknown) g.blocked[k] = BlocksSwap(own, g.candy[k], g.CellOf(k), covered(k)) ? kYes : kNo;
+    return g.blocked[k] == kYes;
+  };
+  const size_t across = 1, down = static_cast<size_t>(stride);
+  // Cells outside the board hold no colour, so no look needs a bounds check.
+  auto same = [&](size_t k, uint8_t col) { return colour[k] == col && !covered(k); };
+  // A line of three or more through cell k along step d: two cells each way decide it. The
+  // colours alone must make three in a row first; most trials end there.
+  auto lineAt = [&](size_t k, size_t d) {
+    if (!ThreeInARow(colour, k, d)) return false;
+    const uint8_t col = colour[k];
+    const int back = same(k - d, col) ? (same(k - 2 * d, col) ? 2 : 1) : 0;
+    if (back == 2) return true;
+    const int ahead = same(k + d, col) ? (same(k + 2 * d, col) ? 2 : 1) : 0;
+    return back + ahead >= 2;
+  };
+  // The pieces of that line, as the line test lists them: back first, then forward, the cell's
+  // own piece after the first neighbour.
+  auto lineOf = [&](size_t k, size_t d, std::vector<eng::GameObject*>& match) {
+    const uint8_t col = colour[k];
+    size_t back = 0, ahead = 0;
+    while (same(k - (back + 1) * d, col)) ++back;
+    while (same(k + (ahead + 1) * d, col)) ++ahead;
+    match.reserve(back + ahead + 1);
+    for (size_t s = 1; s <= back; ++s) {
+      match.push_back(piece[k - s * d]);
+      if (s == 1) match.push_back(piece[k]);
+    }
+    for (size_t s = 1; s <= ahead; ++s) {
+      match.push_back(piece[k + s * d]);
+      if (s == 1 && back == 0) match.push_back(piece[k]);
+    }
+  };
+  auto tryPair = [&](size_t here, size_t there) {
+    std::swap(colour[here], colour[there]);
+    const bool maybe = ThreeInARow(colour, here, across) || ThreeInARow(colour, here, down) ||
+                       ThreeInARow(colour, there, across) || ThreeInARow(colour, there, down);
+    if (maybe) {
+      eng::GameObject* t = piece[here];
+      eng::GameObject* r = piece[there];
+      std::swap(piece[here], piece[there]);
+      const bool a = lineAt(here, across) || lineAt(here, down);
+      const bool b = lineAt(there, across) || lineAt(there, down);
+      if (a || b) {
+        result.push_back(Swap{t, r});
+        if (!blocked(here, t) && !blocked(there, r)) {
+          // The line of the piece moved into `here` when it makes one, else the other's; across first.
+          const size_t k = a ? here : there;
+          lineOf(k, lineAt(k, across) ? across : down, tempMatches.emplace_back());
+        }
+      }
+      std::swap(piece[here], piece[there]);
+    }
     std::swap(colour[here], colour[there]);
   };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      if (!piece[static_cast<size_t>(x + y * w)]) continue;
-      if (x < w - 1) tryPair(x, y, x + 1, y);
-      if (y < h - 1) tryPair(x, y, x, y + 1);
+      const size_t k = gridIndex(x, y);
+      if (!piece[k]) continue;
+      if (x < w - 1 && piece[k + across]) tryPair(k, k + across);
+      if (y < h - 1 && piece[k + down]) tryPair(k, k + down);
     }
+  // Kept with the grid and the answers it was made from; the old grid's buffers serve the next call.
+  std::swap(last.grid, g);
+  last.swaps = result;
+  last.linePieces.clear();
+  last.lineEnds.clear();
+  for (const auto& line : tempMatches) {
+    last.linePieces.insert(last.linePieces.end(), line.begin(), line.end());
+    last.lineEnds.push_back(last.linePieces.size());
+  }
+  last.valid = true;
   return result;
 }
 
@@ -147,9 +239,7 @@ bool GameBoard::isSwapBlocked(const Swap& swap) const {
     const Tile* t = go ? go->GetComponent<Tile>() : nullptr;
     if (!t) continue;
     const int idx = t->x + t->y * width();
-    if (isIce(LevelCell(idx))) return true;
-    if (go->GetComponent<SpecialBlock>()) return true;
-    if (IsBlockingByOverlay(idx)) return true;
+    if (BlocksSwap(go, false, idx, IsBlockingByOverlay(idx))) return true;
   }
   return false;
 }

@@ -171,7 +171,8 @@ GameObject* MakeBlockParent(const Kind& kind, GameObject* parent) {
     const Vec3 at[4] = {{-0.6f, 0.6f, 0}, {0.6f, 0.6f, 0}, {0.6f, -0.6f, 0}, {-0.6f, -0.6f, 0}};
     for (int i = 0; i < piece_parts::kActivationPoints; ++i) {
       const std::string name = piece_parts::kActivationPointPrefix + std::to_string(i);
-      AddChildSprite(go, name.c_str(), kStepMarkerSprite, at[i], 1);
+      AddChildSprite(go, ("StepSocket" + std::to_string(i)).c_str(), kStepSocketSprite, at[i], 1);
+      AddChildSprite(go, name.c_str(), kStepMarkerSprite, at[i], 2);
     }
   }
   if (kind.block == SpecialBlockType::MultiColorBox) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "board/look/FxPool.h"
+#include "board/look/TilePool.h"
 #include "board/model/Goal.h"
 #include "board/turn/GameBoard.h"
 #include "board/turn/MechanicHelpers.h"
@@ -17,6 +18,19 @@ namespace {
 constexpr float kActivationDelay = 0.05f;
 // Syrup lies on the floor, under the piece and under the elements laid out with the level.
 constexpr int kSyrupOrder = -1;
+
+// Lays thin syrup on a cell without a floor element: the element object of its pool at the cell,
+// and the level cell's elementType. False (nothing changed) without a pool.
+bool PaintSyrup(GameBoard* board, int idx, LevelTile& cell) {
+  ObjectPool* pool = board->tilePool ? ElementPool(*board->tilePool, ElementType::Syrup1) : nullptr;
+  eng::GameObject* syrup = pool ? pool->GetObject() : nullptr;
+  if (!syrup) return false;
+  syrup->transform()->SetPosition(board->cells.Position(idx));
+  board->presenter().SetSortingOrder(syrup, kSyrupOrder);
+  board->cells.PutElement(idx, syrup);
+  cell.elementType = ElementType::Syrup1;
+  return true;
+}
 
 }  // namespace
 
@@ -56,12 +70,12 @@ void SyrupGeneratorGameMechanic::Release(GameBoard* board, BigBomb& parent, Tile
       for (int y = minY - 1; y <= maxY + 1; ++y) {
         if (x < 0 || y < 0 || x >= w || y >= h) continue;
         const int idx = x + y * w;
-        const LevelTile* cell = board->LevelCell(idx);
+        LevelTile* cell = board->LevelCell(idx);
         if (!cell || cell->elementType != ElementType::None || cell->kind() == LevelTileKind::HoleTile) continue;
         const eng::GameObject* piece = board->cells.At(idx);
         const SpecialBlock* block = piece ? piece->GetComponent<SpecialBlock>() : nullptr;
         if (block && KeepsSyrupOff(block->type)) continue;
-        if (!PlaceElement(board, idx, ElementType::Syrup1, kSyrupOrder)) continue;
+        if (!PaintSyrup(board, idx, *cell)) continue;
         if (goal) ++goal->amount;
       }
   if (goal) show.ElementGoalTargetChanged(ElementType::Syrup1, goal->amount, board->gameState);

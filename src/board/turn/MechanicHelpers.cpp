@@ -244,22 +244,6 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
   return lower;
 }
 
-GameObject* PlaceElement(GameBoard* board, int idx, ElementType type, int sortingOrder) {
-  if (!board || !board->level || !InCells(board->tileElements, idx)) return nullptr;
-  LevelTile* cell = board->level->CellAt(idx);
-  ObjectPool* pool = board->tilePool ? ElementPool(*board->tilePool, type) : nullptr;
-  GameObject* element = cell && pool ? pool->GetObject() : nullptr;
-  if (!element) {
-    if (cell) eng::log::Error("PlaceElement: no pool gives a {} element; cell {} keeps its floor", eng::NameOf(type), idx);
-    return nullptr;
-  }
-  element->transform()->SetPosition(board->cells.Position(idx));
-  SetSortingOrder(element, sortingOrder);
-  board->cells.PutElement(idx, element);
-  cell->elementType = type;
-  return element;
-}
-
 GameObject* AppendElementObject(GameBoard* board, const LevelTile* levelTile, int idx, ObjectPool* pool,
                                 int sortingOrder) {
   if (!board) return nullptr;

@@ -76,12 +76,6 @@ eng::GameObject* PlaceLowerLayer(GameBoard* board, int idx, const Collectable& h
 // ElementType::None the cell's element is emptied. Returns the new object or null.
 eng::GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType);
 
-// A floor element laid on a cell during play (the cell had none): an object of the element's pool
-// at the cell's position with the sorting order, stored as the cell's element, and the level
-// cell's elementType set to it. Counts and scores nothing. Returns the new object, or null (and
-// changes nothing) for a cell off the board or without a level cell, or a kind without a pool.
-eng::GameObject* PlaceElement(GameBoard* board, int idx, ElementType type, int sortingOrder);
-
 // The element object of a claimed cell at level set-up: an object of `pool` at the cell's position
 // with the sorting order, appended to the board's element list. The list is indexed by cell, so
 // exactly one entry is appended even when there is no pool (logged; the cell then draws nothing).

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 
 #include "autoplay/MoveScorer.h"
 #include "board/model/Goal.h"
@@ -55,7 +54,13 @@ class Blocks2x2Scorer final : public IMoveScorer {
     if (open.empty()) return 0;
     const std::optional<CandyColor> colour = MatchColour(board, move);
     double value = 0;
-    std::set<const SpecialBlock*> parentsHit;
+    // The 2x2 blocks the move reaches, each with how many of its cells and one of them.
+    struct BlockHit {
+      const SpecialBlock* parent;
+      int cells;
+      int idx;
+    };
+    std::vector<BlockHit> blocksHit;
     for (int idx = 0; idx < board.cells.size(); ++idx) {
       eng::GameObject* go = PieceAt(board, idx);
       const SpecialBlock* block = go ? go->GetComponent<SpecialBlock>() : nullptr;
@@ -68,8 +73,16 @@ class Blocks2x2Scorer final : public IMoveScorer {
       }
       const Linker4x4* link = go->GetComponent<Linker4x4>();
       const SpecialBlock* parent = link ? link->LinkToParent.get() : nullptr;
-      if (!parent || !parentsHit.insert(parent).second) continue;
-      value += BlockValue(move, open, *block, *parent, colour, idx);
+      if (!parent) continue;
+      auto it = std::find_if(blocksHit.begin(), blocksHit.end(), [parent](const BlockHit& h) { return h.parent == parent; });
+      if (it == blocksHit.end())
+        blocksHit.push_back({parent, 1, idx});
+      else
+        ++it->cells;
+    }
+    for (const BlockHit& hit : blocksHit) {
+      const SpecialBlock& cell = *PieceAt(board, hit.idx)->GetComponent<SpecialBlock>();
+      value += BlockValue(move, open, cell, *hit.parent, colour, hit.cells, hit.idx);
     }
     return value;
   }
@@ -79,10 +92,10 @@ class Blocks2x2Scorer final : public IMoveScorer {
   // What one hit of the move on a 2x2 block is worth (its other cells the move reaches add nothing).
   static double BlockValue(const MoveEffect& move, const std::vector<Goal*>& open,
                            const SpecialBlock& cell, const SpecialBlock& parent, std::optional<CandyColor> colour,
-                           int idx) {
-    // The block goals' scorer gives each of the four cells a hit's worth: take back all but one.
+                           int cellsHit, int idx) {
+    // The block goals' scorer gives each cell the move reaches a hit's worth: the block takes one.
     const double perCell = WantsBlock(open, cell.type) ? kGoalHit : 0;
-    double value = -3 * perCell;
+    double value = -(cellsHit - 1) * perCell;
     if (cell.type == SB::MultiColorBox) {
       const auto* box = parent.GetComponent<MultiColorBox>();
       const std::vector<CandyColor> left = box ? box->LeftColors() : std::vector<CandyColor>{};

@@ -11,6 +11,7 @@
 #include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
 #include "mechanics/ColorBoxGameMechanic.h"
+#include "mechanics/ColorUnbreakableBoxGameMechanic.h"
 #include "mechanics/Linker4x4.h"
 #include "mechanics/MultiColorBox.h"
 
@@ -131,15 +132,10 @@ class ColourUnbreakableBoxScorer final : public IMoveScorer {
     const auto have = board.gameState.collectedCandies.find(*colour);
     if (need <= 0 || have == board.gameState.collectedCandies.end() || have->second >= need) return 0;
     // Only while a box of the colour still stands.
+    const SB box = ColorUnbreakableBoxGameMechanic::GetUnbreakable4x4TypeByColor(*colour);
     for (eng::GameObject* go : board.tiles)
-      if (const Unbreakable* u = go ? go->GetComponent<Unbreakable>() : nullptr;
-          u && static_cast<int>(u->type) >= static_cast<int>(SB::UnbreakableCollectionRed) &&
-          static_cast<int>(u->type) <= static_cast<int>(SB::UnbreakableCollectionPurple)) {
-        static constexpr SB kBoxOf[] = {SB::UnbreakableCollectionBlue,   SB::UnbreakableCollectionGreen,
-                                        SB::UnbreakableCollectionOrange, SB::UnbreakableCollectionPurple,
-                                        SB::UnbreakableCollectionRed,    SB::UnbreakableCollectionYellow};
-        if (c < std::size(kBoxOf) && u->type == kBoxOf[c]) return 3.0 * static_cast<double>(move.matched.size());
-      }
+      if (const Unbreakable* u = go ? go->GetComponent<Unbreakable>() : nullptr; u && u->type == box)
+        return 3.0 * static_cast<double>(move.matched.size());
     return 0;
   }
   const char* name() const override { return "colour unbreakable boxes"; }

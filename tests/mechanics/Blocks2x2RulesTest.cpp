@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "board/BoardFixture.h"
+#include "mechanics/Blocks2x2Fixture.h"
 #include "board/hud/GoalUiElement.h"
 #include "board/hud/HudBuilder.h"
 #include "engine/storage/Settings.h"
@@ -34,61 +34,9 @@ namespace {
 using SB = SpecialBlockType;
 using CT = CollectableType;
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(test::SourceDir() / "tests" / "mechanics" / "fixtures" / (name + ".json"));
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Fixture;
 
-class BlockRules : public test::BoardFixture {
- protected:
-  void Fast() { board->SetPresenter(std::make_unique<FastBoardPresenter>(*board)); }
-  template <class T>
-  T* Mechanic() const {
-    for (auto& m : board->GameMechanics)
-      if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-  }
-  SpecialBlock* ParentAt(int x, int y) const {
-    const Linker4x4* link = board->GetTile(x, y) ? board->GetTile(x, y)->GetComponent<Linker4x4>() : nullptr;
-    return link ? link->LinkToParent.get() : nullptr;
-  }
-  BigBomb* CounterAt(int x, int y) const {
-    SpecialBlock* p = ParentAt(x, y);
-    return p ? p->GetComponent<BigBomb>() : nullptr;
-  }
-  eng::GameObject* CandyAt(int x, int y) const { return board->GetTile(x, y); }
-  void Hit(int x, int y, eng::GameObject* cause, bool blast = false) {
-    board->DestroySpecialBlocksInternal(board->GetTile(x, y), blast, cause);
-  }
-  void TurnEnds() {
-    for (ITurnEndUpdate* m : board->MechanicsWith<ITurnEndUpdate>()) {
-      eng::Task<void> t = m->TurnEndUpdate(board);
-      ASSERT_TRUE(engine.RunUntil([&] { return t.IsCompleted(); }, 600));
-    }
-  }
-  // Steps the block at (x, y) to `steps`, one turn each, the hits caused by the candy beside it.
-  void StepTo(int x, int y, int steps, eng::GameObject* cause) {
-    for (int i = 0; i < steps; ++i) {
-      Hit(x, y, cause);
-      TurnEnds();
-    }
-  }
-  bool Check(ICheckBeforeTurnEnd* m) {
-    eng::Task<bool> t = m->CheckBeforeTurnEnd(board);
-    EXPECT_TRUE(engine.RunUntil([&] { return t.IsCompleted(); }, 6000));
-    return t.IsCompleted() && t.GetResult();
-  }
-  int Count(SB type) const { return board->gameState.Collected(type); }
-  int Count(CT type) const { return board->gameState.Collected(type); }
-  // Pieces of the kind on the board.
-  template <class T>
-  int OnBoard(bool (*is)(const T&)) const {
-    int n = 0;
-    for (eng::GameObject* go : board->tiles)
-      if (const T* t = go ? go->GetComponent<T>() : nullptr; t && is(*t)) ++n;
-    return n;
-  }
-};
+class BlockRules : public test::Blocks2x2Fixture {};
 
 // ---------------------------------------------------------------- colour unbreakable boxes
 
@@ -200,7 +148,7 @@ TEST_P(Generator, AFullGeneratorTurnsCandiesOfItsRowsIntoItsPiecesAtOnceAndLeave
     EXPECT_FALSE(old->isInDescruction);
   }
   EXPECT_EQ(made, c.converted);
-  EXPECT_EQ(Count(c.fixture == std::string("gen2x2-nm") ? SB::NMCollectableGenerator : SB::LampGenerator), 1);
+  EXPECT_EQ(board->gameState.Collected(c.fixture == std::string("gen2x2-nm") ? SB::NMCollectableGenerator : SB::LampGenerator), 1);
   // The parent has gone back to its pool; nothing is counted for the converted candies.
   EXPECT_EQ(board->gameState.Collected(CandyColor::Red) + board->gameState.Collected(CandyColor::Blue), 0);
 }
@@ -251,7 +199,7 @@ TEST_F(BlockRules, AGeneratorWithoutCandidatesStillGoesOff) {
                        {test::Goal("ReachScoreGoal", "\"score\":1000")}));
   StepTo(0, 1, 4, board->GetTile(0, 0));
   EXPECT_EQ(board->GetTile(0, 1), nullptr);
-  EXPECT_EQ(Count(SB::LampGenerator), 1);
+  EXPECT_EQ(board->gameState.Collected(SB::LampGenerator), 1);
   int cherries = 0;
   for (eng::GameObject* go : board->tiles) cherries += go && go->GetComponent<Collectable>() ? 1 : 0;
   EXPECT_EQ(cherries, 6) << "only the cherries the level placed";

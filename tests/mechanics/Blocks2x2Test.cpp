@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "board/BoardFixture.h"
+#include "mechanics/Blocks2x2Fixture.h"
 #include "board/hud/GoalUiElement.h"
 #include "board/model/BlockSquares.h"
 #include "board/view/FastBoardPresenter.h"
@@ -34,59 +34,9 @@ namespace {
 
 using SB = SpecialBlockType;
 
-std::string Fixture(const std::string& name) {
-  std::ifstream in(test::SourceDir() / "tests" / "mechanics" / "fixtures" / (name + ".json"));
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::Fixture;
 
-class Blocks2x2 : public test::BoardFixture {
- protected:
-  void Fast() { board->SetPresenter(std::make_unique<FastBoardPresenter>(*board)); }
-
-  template <class T>
-  T* Mechanic() const {
-    for (auto& m : board->GameMechanics)
-      if (auto* t = dynamic_cast<T*>(m.get())) return t;
-    return nullptr;
-  }
-  SpecialBlock* Cell(int x, int y) const { return PieceAt<SpecialBlock>(x, y); }
-  SpecialBlock* ParentAt(int x, int y) const {
-    const Linker4x4* link = board->GetTile(x, y) ? board->GetTile(x, y)->GetComponent<Linker4x4>() : nullptr;
-    return link ? link->LinkToParent.get() : nullptr;
-  }
-  BigBomb* CounterAt(int x, int y) const {
-    SpecialBlock* p = ParentAt(x, y);
-    return p ? p->GetComponent<BigBomb>() : nullptr;
-  }
-  // A hit on the block in the cell, as a plain match of `cause` beside it reports it.
-  void Hit(int x, int y, eng::GameObject* cause = nullptr, bool blast = false) {
-    board->DestroySpecialBlocksInternal(board->GetTile(x, y), blast, cause ? cause : AnyCandy());
-  }
-  eng::GameObject* AnyCandy() const {
-    for (eng::GameObject* go : board->tiles)
-      if (go && go->GetComponent<Candy>() && !board->IsSpecialCandy(go)) return go;
-    return nullptr;
-  }
-  void TurnEnds() {
-    for (ITurnEndUpdate* m : board->MechanicsWith<ITurnEndUpdate>()) {
-      eng::Task<void> t = m->TurnEndUpdate(board);
-      ASSERT_TRUE(engine.RunUntil([&] { return t.IsCompleted(); }, 600));
-    }
-  }
-  bool CheckBeforeTurnEnd(ICheckBeforeTurnEnd* m) {
-    eng::Task<bool> t = m->CheckBeforeTurnEnd(board);
-    EXPECT_TRUE(engine.RunUntil([&] { return t.IsCompleted(); }, 6000));
-    return t.IsCompleted() && t.GetResult();
-  }
-  // Takes a block to one step before full, a turn per step.
-  void StepTo(int x, int y, int steps) {
-    for (int i = 0; i < steps; ++i) {
-      Hit(x, y);
-      TurnEnds();
-    }
-  }
-  int Count(SB type) const { return board->gameState.Collected(type); }
-};
+class Blocks2x2 : public test::Blocks2x2Fixture {};
 
 // ---------------------------------------------------------------- set-up
 

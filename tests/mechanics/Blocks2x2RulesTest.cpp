@@ -453,3 +453,55 @@ TEST_F(BlockRules, AReleasedBlockCountsOnceForItsGoal) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- blasts and what a level owns
+
+TEST_F(BlockRules, ABlastOverTwoCellsGivesOneStepAndABoosterOnAColourBoxBreaksALayer) {
+  Fast();
+  Load(test::RowsLevel({"2.....", "......", "..nn..", ".wnn..", "......", "......"},
+                       {{'n', test::Block("NMCollectableGenerator")}, {'2', test::Block("ColorBoxBlue2")},
+                        {'w', R"({"$type":"Quorvane.Game.Common.SpecialCandyTile","type":"RedCandyWrapped"})"}},
+                       {test::Goal("ReachScoreGoal", "\"score\":1000")}));
+  BigBomb* counter = CounterAt(2, 2);
+  board->ExplodeTile(board->GetTile(1, 3), true);
+  EXPECT_EQ(counter->Step(), 1);
+  board->ExplodeTileViaBooster(board->GetTile(0, 0));
+  ASSERT_NE(PieceAt<SpecialBlock>(0, 0), nullptr);
+  EXPECT_EQ(PieceAt<SpecialBlock>(0, 0)->type, SB::ColorBoxBlue);
+}
+
+TEST_F(BlockRules, AChangedCandyStaysInSightUntilItsFlightArrivesAndTheReleaseEffectDiesWithTheLevel) {
+  // The default presenter, whose waits and effects take their time.
+  Load(Fixture("gen2x2-lamp"));
+  StepTo(2, 3, 3, board->GetTile(1, 3));
+  std::vector<eng::GameObject*> before = board->tiles;
+  Hit(2, 3, board->GetTile(1, 3));
+  std::vector<eng::GameObject*> changed;
+  for (size_t i = 0; i < before.size(); ++i)
+    if (before[i] && before[i] != board->tiles[i] && board->tiles[i] && board->tiles[i]->GetComponent<Collectable>())
+      changed.push_back(before[i]);
+  ASSERT_EQ(changed.size(), 3u);
+  for (eng::GameObject* old : changed) {
+    EXPECT_TRUE(old->activeSelf());
+    EXPECT_TRUE(old->GetComponent<Tile>()->isInDescruction);
+    EXPECT_LT(board->IndexOf(old), 0);
+  }
+  engine.RunSeconds(0.7);
+  for (eng::GameObject* old : changed) {
+    EXPECT_FALSE(old->activeSelf());
+    EXPECT_FALSE(old->GetComponent<Tile>()->isInDescruction);
+  }
+  // A release whose delayed effect is still due when the level is laid out again shows nothing in
+  // the next level.
+  Load(Fixture("gen2x2-lamp"));
+  StepTo(2, 3, 3, board->GetTile(1, 3));
+  Hit(2, 3, board->GetTile(1, 3));
+  Load(Fixture("gen2x2-lamp"));
+  engine.RunSeconds(0.2);
+  ObjectPool* activation = fxPool->LampGeneratorActivationParticlesPool.get();
+  EXPECT_EQ(activation->CopyCount(), static_cast<int>(activation->instances.size())) << "an activation effect shows";
+}
+
+}  // namespace

@@ -113,6 +113,18 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
         error = "--lang needs en, fr, de, ru or es, not '" + *v + "'";
         return std::nullopt;
       }
+    } else if (a == "--server" || a.starts_with("--server=")) {
+      const std::optional<std::string> v = valueOf("--server", "an https address");
+      if (!v) return std::nullopt;
+      if (!v->starts_with("https://") || v->size() <= 8) {
+        error = "--server needs an https address (https://host:port), not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.serverUrl = *v;
+    } else if (a == "--server-cert" || a.starts_with("--server-cert=")) {
+      const std::optional<std::string> v = valueOf("--server-cert", "a certificate file");
+      if (!v) return std::nullopt;
+      o.serverCert = *v;
     } else if (a == "--screenshot") {
       const std::string* v = value("a file name");
       if (!v) return std::nullopt;
@@ -149,6 +161,9 @@ std::string GameOptionsHelp() {
          "  --ads=MODE         advertisements that fail to play (fail), are never there (none) or close at\n"
          "                     once (instant) instead of the advertisement card\n"
          "  --lang CODE        texts in en, fr, de, ru or es instead of the system's language\n"
+         "  --server URL       the competition server (https://host:port); without one competitions\n"
+         "                     show that there is no internet\n"
+         "  --server-cert FILE trust this certificate (PEM) for the competition server\n"
          "  --verbose          show the whole log on the terminal, not only warnings and errors\n"
          "  --help             show this text\n"
          "The whole log goes to game.log in the data folder. Exit status: 0 after a quit, 1 when the game\n"

@@ -25,6 +25,8 @@ struct GameOptions {
   bool testStore = false;             // purchases ask in a popup and are confirmed there
   std::string ads;                    // advertising network "fail", "none" or "instant"; empty: the card
   std::optional<eng::Language> lang;  // the texts' language instead of the system's
+  std::string serverUrl;              // the competition server, "https://host:port"; empty: none
+  std::string serverCert;             // the certificate to trust for it (PEM); empty: the system's
   bool help = false;
 };
 

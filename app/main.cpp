@@ -42,6 +42,8 @@
 #include "game/LumoraAnalytics.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
+#include "events/CompetitionService.h"
+#include "events/LiveEvents.h"
 #include "tutorials/TutorialManager.h"
 
 namespace {
@@ -168,6 +170,13 @@ int main(int argc, char** argv) {
   // The configuration and the levels: a game that cannot read them cannot be played.
   ZiraziRoravManager* gm = BuildGameManager();
   if (!gm || !gm->config) return CannotStart("the game manager did not start");
+  // The live events and the competition server they talk to.
+  CompetitionConnection::Settings competition;
+  competition.serverUrl = options.serverUrl;
+  competition.trustedCertificates = options.serverCert;
+  CompetitionConnection::Get().Configure(competition);
+  eng::log::Info("competition server: {}", options.serverUrl.empty() ? std::string("none") : options.serverUrl);
+  BuildLiveEventsObject();
   if (!gm->configError.empty()) return CannotStart("the configuration cannot be read: " + gm->configError);
   const int levelCount = Level::Count();
   if (levelCount == 0) return CannotStart("no levels in '" + engine.resources().root() + "' (Levels/1.json is missing)");

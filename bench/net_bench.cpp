@@ -1,5 +1,6 @@
-// The competition server and the game's HTTPS client on loopback: one standings request round trip,
-// and the server's throughput under 200 concurrent clients.
+// The competition server and the game's HTTPS client on loopback: one standings request round trip
+// (bare, and through the game's competition client), and the server's throughput under 200
+// concurrent clients.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,6 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/Settings.h"
+#include "events/CompetitionService.h"
+#include "game/StoredKeys.h"
 #include "tests/server/LoopbackServer.h"
 
 namespace {
@@ -56,6 +60,28 @@ void BM_StandingsRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StandingsRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The same round trip through the game's competition client: the request, the answer read as a
+// record and the cache written. The cache time is dropped before each request, so every one goes
+// to the server.
+void BM_CompetitionClientStandings(benchmark::State& state) {
+  eng::log::SetMinimumLevel(eng::log::Level::Warn);
+  testing_support::LoopbackServer server(EveryDay());
+  if (!Join(*Client(server), "bench.dG9rZW4")) return state.SkipWithError("cannot join");
+  eng::Engine engine;
+  eng::Prefs().Open(":memory:");
+  CompetitionConnection::Settings settings;
+  settings.serverUrl = server.Url("");
+  settings.trustedCertificates = server.certFile();
+  CompetitionConnection::Get().Configure(settings);
+  for (auto _ : state) {
+    StoredKeys::CompetitionCacheTime.Delete();
+    eng::Task<std::optional<CompetitionResponse>> task = CompetitionService::GetCompetitionProgress("bench.dG9rZW4");
+    while (!task.IsCompleted()) engine.Frame();
+    if (!task.GetResult()) return state.SkipWithError("no record");
+  }
+}
+BENCHMARK(BM_CompetitionClientStandings)->Unit(benchmark::kMicrosecond);
 
 // 200 players, each on a connection of its own, fetch their standings and report a win in nine to
 // one for ten seconds.

@@ -114,6 +114,13 @@ void IntKey::Delete() const { eng::Prefs().DeleteKey(key); }
 std::string TextKey::Get() const { return eng::Prefs().GetString(key); }
 void TextKey::Set(std::string_view value) const { eng::Prefs().SetString(key, value); }
 bool TextKey::Has() const { return eng::Prefs().HasKey(key); }
+void TextKey::Delete() const { eng::Prefs().DeleteKey(key); }
+
+std::string NumberedIntKey::Key(int n) const { return Numbered(prefix, n); }
+int NumberedIntKey::Get(int n) const { return eng::Prefs().GetInt(Key(n)); }
+void NumberedIntKey::Set(int n, int value) const { eng::Prefs().SetInt(Key(n), value); }
+bool NumberedIntKey::Has(int n) const { return eng::Prefs().HasKey(Key(n)); }
+void NumberedIntKey::Delete(int n) const { eng::Prefs().DeleteKey(Key(n)); }
 
 namespace {
 // A stored time in its text form; a text that does not parse counts as none (and is logged).

@@ -108,6 +108,7 @@ struct TextKey {
   std::string Get() const;
   void Set(std::string_view value) const;
   bool Has() const;
+  void Delete() const;
 };
 
 // A local time as its tick count in decimal text. A missing, empty or unparsable text reads as no
@@ -128,6 +129,16 @@ struct DayKey {
   void Set(eng::DateTime day) const;
   bool Has() const;
   void Delete() const;
+};
+
+// An integer per number: the key is the prefix followed by the number in decimal ("row_3").
+struct NumberedIntKey {
+  const char* prefix;
+  std::string Key(int n) const;
+  int Get(int n) const;
+  void Set(int n, int value) const;
+  bool Has(int n) const;
+  void Delete(int n) const;
 };
 
 // A count kept as decimal text; a missing, empty or unparsable text reads as 0.
@@ -186,5 +197,41 @@ inline constexpr TextKey PurchaseInitLocation{"purchase_init_location"};
 inline constexpr IntKey ExternalLogin{"external_login"};
 // Present once the player has agreed to the terms (any value).
 inline constexpr IntKey AgreeWithPrivacyPolicy{"AgreeWithPrivacyPolicy"};
+
+// ---------------------------------------------------------------- live events
+
+// The season pass: the season's stars, its end (local ticks), its number, the premium flag, the
+// claimed steps of both tracks as compact JSON lists ("[1,2,3]") and the progress the season-pass
+// popup last showed.
+inline constexpr IntKey SeasonPassProgress{"SeasonPass_Progress"};
+inline constexpr TimeKey SeasonPassEndDate{"SeasonPass_EndDateTicks"};
+inline constexpr IntKey SeasonPassSeasonNumber{"SeasonPass_SeasonNumber"};
+inline constexpr IntKey SeasonPassActivated{"SeasonPass_IsSeasonPassActivated"};
+inline constexpr TextKey SeasonPassReceivedFree{"SeasonPass_ReceivedFreeReward"};
+inline constexpr TextKey SeasonPassReceivedPass{"SeasonPass_ReceivedPassReward"};
+inline constexpr IntKey SeasonPassSeenProgress{"SeasonPass_SeenProgress"};
+
+// The bonus rush: the amount inside the step being filled, the amount of the last won level not
+// yet poured in, the step being filled, the running flag, the start (local ticks), the rushes
+// completed and the explanation popup's mark.
+inline constexpr IntKey BonusRushStepProgress{"BonusRush_StepProgress"};
+inline constexpr IntKey BonusRushEarned{"BonusRush_EarnedStepProgress"};
+inline constexpr IntKey BonusRushStep{"BonusRush_CompletedStepNumber"};
+inline constexpr IntKey BonusRushActive{"BonusRush_IsActive"};
+inline constexpr TimeKey BonusRushStartDate{"BonusRush_StartDateTicks"};
+inline constexpr IntKey BonusRushWonAmount{"BonusRush_WonAmount"};
+inline constexpr IntKey BonusRushFirstTime{"BonusRush_FirstTime"};
+
+// Competitions: joined, the last record from the server (JSON), the invitation's mark, the end of
+// the last competition (UTC ticks), prizes claimed, the standings cache (UTC ticks and JSON) and
+// the progress picture of each row of the record.
+inline constexpr IntKey CompetitionStarted{"competition_started"};
+inline constexpr TextKey CompetitionProgress{"competition_progress"};
+inline constexpr IntKey CompetitionPopupShown{"competition_popup_shown"};
+inline constexpr TextKey CompetitionEndTime{"competition_end_time"};
+inline constexpr IntKey CompetitionWinCount{"competition_win_count"};
+inline constexpr TextKey CompetitionCacheTime{"competition_request_cache"};
+inline constexpr TextKey CompetitionCacheData{"competition_request_cache_data"};
+inline constexpr NumberedIntKey CompetitionProgressAvatar{"Competition_ProgressAvatar_"};
 
 }  // namespace StoredKeys

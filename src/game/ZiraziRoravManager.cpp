@@ -126,7 +126,14 @@ void ZiraziRoravManager::SetBonusCount(BonusType t, int count) {
   StoredKeys::Save();
 }
 
-int ZiraziRoravManager::GetWinStreakStep() { return StoredKeys::WinStreakStep(); }
+int ZiraziRoravManager::GetWinStreakStep() {
+  // A configuration with fewer steps than before leaves the streak at its last step.
+  const int stored = StoredKeys::WinStreakStep();
+  const int steps = static_cast<int>(config->WinStreakItems.size());
+  const int step = std::clamp(stored, 0, steps);
+  if (step != stored) eng::log::Warn("stored \"win_streak_step_key\" {} is outside the {} steps; it reads as {}", stored, steps, step);
+  return step;
+}
 
 void ZiraziRoravManager::SetupWinStreakForLevel() {
   runtimeWinStreakStep_ = GetWinStreakStep();

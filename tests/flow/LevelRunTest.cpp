@@ -18,6 +18,9 @@
 #include "framework/UiBuilder.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
+#include "board/api/TutorialsApi.h"
+#include "engine/core/Log.h"
+#include "events/LiveEvents.h"
 #include "TestSupport.h"
 
 namespace {
@@ -34,6 +37,7 @@ class LevelRun : public test::BoardFixture {
     RegisterLevelPopups();
     eng::BuildScope scope;
     manager = eng::GameObject::Create("GameManager")->AddComponent<ZiraziRoravManager>();
+    BuildLiveEventsObject();
     eng::GameObject* sceneObject = eng::GameObject::Create("Scene");
     scene = sceneObject->AddComponent<GameScene>();
     scene->canvas = ui::Canvas("Canvas", nullptr, 20);
@@ -306,7 +310,7 @@ TEST_F(LevelRun, AStoredWinStreakStepBeyondTheStepsCountsAsTheLast) {
   const int steps = static_cast<int>(manager->gameConfig().WinStreakItems.size());
   eng::Prefs().SetInt("win_streak_step_key", steps + 5);
   StartLevel(1, Level1());
-  EXPECT_EQ(manager->runtimeWinStreakStep(), steps + 5);
+  EXPECT_EQ(manager->runtimeWinStreakStep(), steps);
   EXPECT_EQ(eng::Prefs().GetInt("win_streak_step_key"), 0);
 }
 
@@ -409,6 +413,118 @@ TEST_F(LevelRun, AFirstWinFromTheMoneyBoxsStartLevelFliesItsCoinsIntoTheBoxARepl
     Shown<WinPopup>()->Close();
     engine.RunSeconds(0.7);
   }
+}
+
+TEST_F(LevelRun, TheWinStreakRisesOnFirstWinsFromItsStartLevelAndAReplayKeepsItOutsideTheStarsLeague) {
+  const GameConfiguration& config = manager->gameConfig();
+  const int start = config.winStreakStartLevel;
+  const struct {
+    const char* name;
+    int nextLevel, level, stepBefore, stepAfter;
+  } cases[] = {
+      {"a first win below the start level", start - 1, start - 1, 1, 1},
+      {"a first win at the start level", start, start, 1, 2},
+      {"a replay", start + 3, start, 2, 2},
+      // Past the last level with stars missing: the stars league, whose wins raise the streak.
+      {"a replay in the stars league", config.levelsCount + 1, start, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Prefs().SetInt("next_level", c.nextLevel);
+    eng::Prefs().SetInt("win_streak_step_key", c.stepBefore);
+    StartLevel(c.level, Level1());
+    EXPECT_EQ(eng::Prefs().GetInt("win_streak_step_key"), 0) << "0 while the level is played";
+    board->gameState.score = 3200;
+    scene->CheckEndGame(0).Forget();
+    ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }, 1500));
+    EXPECT_EQ(eng::Prefs().GetInt("win_streak_step_key"), c.stepAfter);
+    Shown<WinPopup>()->Close();
+    engine.RunSeconds(0.7);
+  }
+}
+
+// The live events with a win streak whose pieces note what the level start had done by then.
+struct NotingEvents : LiveEvents {
+  mutable int bonusesLeftWhenAsked = -1;
+  mutable bool asked = false;
+  std::vector<DailyBonusType> WinStreakPieces() const override {
+    asked = true;
+    bonusesLeftWhenAsked = eng::Prefs().GetInt("num_bonuses_2");
+    return LiveEvents::WinStreakPieces();
+  }
+};
+struct NotingTutorials : ITutorials {
+  const NotingEvents* events = nullptr;
+  bool streakAskedDuringTutorial = true;
+  int bonusesDuringTutorial = -1;
+  eng::Task<void> StartTutorials() override {
+    streakAskedDuringTutorial = events->asked;
+    bonusesDuringTutorial = eng::Prefs().GetInt("num_bonuses_2");
+    co_return;
+  }
+};
+
+TEST_F(LevelRun, TheLevelStartRunsTheTutorialThenPlacesTheBonusesThenTheStreaksPieces) {
+  eng::GameObject::Destroy(eng::Engine::Get().scenes().FindObjectOfType<LiveEvents>()->gameObject());
+  engine.Frame();
+  NotingEvents* events = nullptr;
+  {
+    eng::BuildScope scope;
+    events = eng::GameObject::Create("LiveEvents")->AddComponent<NotingEvents>();
+  }
+  NotingTutorials tutorials;
+  tutorials.events = events;
+  ITutorials::Register(&tutorials);
+  eng::Prefs().SetInt("num_bonuses_2", 1);
+  eng::Prefs().SetInt("win_streak_step_key", 3);
+  manager->bonusSelection()[2] = true;
+  StartLevel(1, Level1());
+  ITutorials::Unregister(&tutorials);
+  EXPECT_FALSE(tutorials.streakAskedDuringTutorial);
+  EXPECT_EQ(tutorials.bonusesDuringTutorial, 1);
+  EXPECT_TRUE(events->asked);
+  EXPECT_EQ(events->bonusesLeftWhenAsked, 0) << "the chosen bonus was placed first";
+  int bombs = 0, specials = 0;
+  for (eng::GameObject* go : board->tiles) {
+    bombs += go && go->GetComponent<ColorBomb>();
+    specials += go && (go->GetComponent<StripedCandy>() || go->GetComponent<WrappedCandy>());
+  }
+  // The bonus's colour bomb, then step 3's line, bomb and colour bomb.
+  EXPECT_EQ(bombs, 2);
+  EXPECT_EQ(specials, 2);
+  EXPECT_EQ(manager->runtimeWinStreakStep(), 3);
+}
+
+TEST_F(LevelRun, AWinRaisesTheSeasonByTheRiseOfTheLevelsBestStarsAndReportsCompetitionProgress) {
+  eng::Prefs().SetInt("next_level", 6);
+  eng::Prefs().SetInt("level_stars_3", 1);
+  eng::Prefs().SetInt("competition_started", 1);
+  engine.RunFrames(2);
+  ILiveEvents* events = ILiveEvents::Get();
+  eng::Task<void> season = events->CheckEndOfSeason();
+  ASSERT_TRUE(events->IsSeasonStarted());
+  events->SetSeasonProgress(4);
+  // A replay to three stars: two more stars for the season, no competition step.
+  StartLevel(3, Level1());
+  board->gameState.score = 3200;
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }, 1500));
+  engine.RunFrames(5);
+  EXPECT_EQ(events->SeasonProgress(), 6);
+  EXPECT_EQ(eng::Prefs().GetInt("SeasonPass_Progress"), 6);
+  Shown<WinPopup>()->Close();
+  engine.RunSeconds(0.7);
+
+  // A first win while joined: the progress goes to the server (none here: no record comes back).
+  eng::log::LogCapture log;
+  StartLevel(6, Level1());
+  board->gameState.score = 1000;
+  scene->CheckEndGame(0).Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<WinPopup>() != nullptr; }, 1500));
+  engine.RunFrames(5);
+  EXPECT_TRUE(log.Contains("Send UpdateCompetitionProgress Request"));
+  EXPECT_TRUE(log.Contains("UpdateCompetitionProgress Request ended. Result is null."));
+  EXPECT_EQ(events->SeasonProgress(), 6 + eng::Prefs().GetInt("level_stars_6"));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #pragma once
-// What the board, the in-level scene and the game's services use of the live events (bonus rush,
-// season pass, competitions). The event services register themselves here; each may be absent.
+// What the board, the in-level scene, the level flow and the game's services use of the live
+// events (bonus rush, season pass, competitions, win streak). The event services register
+// themselves here; each may be absent, and every query then answers as an event that does not run.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "board/model/ConfigRecords.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 class ILiveEvents {
  public:
@@ -23,6 +28,16 @@ class ILiveEvents {
   virtual int BonusRushProgress() const { return 0; }
   virtual int BonusRushStepAmount() const { return 0; }
   virtual void CommitBonusRushProgress(bool /*eventFinished*/) {}
+  // The level map's share of the rush: its schedule, run each time the map shows; the step being
+  // filled and the number of steps; the explanation popup's first showing.
+  virtual void UpdateBonusRushState() {}
+  virtual int BonusRushCurrentStep() const { return 0; }
+  virtual int BonusRushStepCount() const { return 0; }
+  virtual bool IsBonusRushFirstTimeAvailable() const { return false; }
+  virtual void BonusRushFirstTimeShown() {}
+  // Pours the earned progress into the steps and grants what the filled ones hand out, both in one
+  // save, then shows the rewards (the map's rush step without its animation).
+  virtual eng::Task<void> CommitAndClaimBonusRush() { co_return; }
 
   // Season pass.
   virtual bool IsSeasonStarted() const { return false; }
@@ -30,6 +45,17 @@ class ILiveEvents {
   virtual void SetSeasonProgress(int /*value*/) {}
   // The premium track of the current season is unlocked (no interstitials meanwhile).
   virtual bool IsPassActivated() const { return false; }
+  // The player passed the season's start level; a season ending next month starts; more stars are
+  // needed at that progress; rewards ready to claim (0 or less: none); the last change of the
+  // progress (inside the step and the step's stars before it, the same after it, the change).
+  virtual bool CanSeasonStart() const { return false; }
+  virtual void StartFirstSeason() {}
+  virtual bool NeedMoreStars(int /*progress*/) const { return false; }
+  virtual int SeasonRewardsToClaim() const { return 0; }
+  virtual std::array<int, 5> LastSeasonProgressChanges() const { return {}; }
+  // Starts the first season when due; at a season's end pays its unclaimed rewards and starts the
+  // next (the level map awaits it each time it shows).
+  virtual eng::Task<void> CheckEndOfSeason() { co_return; }
 
   // Competitions.
   virtual bool IsCompetitionStarted() const { return false; }
@@ -39,6 +65,20 @@ class ILiveEvents {
   virtual std::optional<int> CompetitionPlaceOf(const std::string& /*playerId*/) const { return std::nullopt; }
   // Sends the player's progress to the competition server without waiting for the answer.
   virtual void SendCompetitionProgress(eng::CancellationToken /*token*/) {}
+  // The invitation may show: the player's level and the cooldown allow it, a window runs and enough
+  // levels are left; the map's own mark of having shown it.
+  virtual bool CanOfferCompetition() const { return false; }
+  virtual bool CompetitionPopupShown() const { return false; }
+  virtual void SetCompetitionPopupShown(bool /*shown*/) {}
+  virtual bool IsPlayerWinCompetition() const { return false; }
+  virtual bool IsPlayerLooseCompetition() const { return false; }
+  // Fetches and stores the standings while joined; false when none came back (no internet).
+  virtual eng::Task<bool> RefreshCompetitionProgress(eng::CancellationToken /*token*/) { co_return false; }
+  // While joined: stops a competition whose window closed or that is outdated.
+  virtual void StopCompetitionIfOver() {}
+
+  // Win streak: the pieces its rewards place on the board at a level start, one per reward entry.
+  virtual std::vector<DailyBonusType> WinStreakPieces() const { return {}; }
 
   static ILiveEvents* Get() { return instance_; }
   static void Register(ILiveEvents* e) { instance_ = e; }

@@ -1,10 +1,11 @@
-// The level start: the due tutorial, the chosen pre-level bonuses and the win-streak rewards fly
+// The level start: the due tutorial, the chosen pre-level bonuses and the win streak's pieces fly
 // in as special pieces, then the board is handed to the player.
 
 #include <algorithm>
 
 #include "board/api/AnalyticsApi.h"
 #include "board/api/GameManagerApi.h"
+#include "board/api/LiveEventsApi.h"
 #include "board/api/TutorialsApi.h"
 #include "board/look/FxPool.h"
 #include "board/look/TilePool.h"
@@ -63,16 +64,13 @@ eng::Task<void> GameBoard::StartGame() {
     }
     for (bool& chosen : gm->bonusSelection()) chosen = false;
 
-    const int step = gm->GetWinStreakStep();
-    const auto& steps = gm->gameConfig().WinStreakItems;
-    if (step > 0 && !steps.empty()) {
-      // A stored step beyond the configured ones counts as the last step.
-      const size_t index = static_cast<size_t>(std::min(step, static_cast<int>(steps.size())) - 1);
-      const std::vector<RewardItem> rewards = steps[index].Rewards;
-      for (const RewardItem& r : rewards) {
-        co_await PlaceBonus(r.type);
-        if (!self) co_return;
-      }
+    // The win streak's pieces, one per reward entry of its current step; then the step is in effect
+    // for this level and the stored one is 0 until the level is won.
+    const ILiveEvents* events = ILiveEvents::Get();
+    const std::vector<DailyBonusType> streak = events ? events->WinStreakPieces() : std::vector<DailyBonusType>{};
+    for (DailyBonusType piece : streak) {
+      co_await PlaceBonus(piece);
+      if (!self) co_return;
     }
     gm->SetupWinStreakForLevel();
   }

@@ -25,22 +25,49 @@ namespace testing_support {
 
 // Routes: /echo (GET, POST) keeps what it received; /redirect answers 302 to /landing; /hang never
 // answers until released; /big sends 2 MiB; /empty an empty 200; /fail a 500; /html a 200 page.
+// The `scripted` paths (GET, POST) keep what they received too and answer what Script() set for
+// them last (200 with no body until then).
 class FaultServer {
  public:
   struct Received {
     std::string method;
     httplib::Headers headers;
     std::string body;
+    std::string path;
+  };
+  struct Reply {
+    int status = 200;
+    std::string body;
+    bool hang = false;  // answers only once the server goes
+    int delayMs = 0;
   };
 
-  FaultServer(const std::string& certFile, const std::string& keyFile) : server_(certFile.c_str(), keyFile.c_str()) {
+  FaultServer(const std::string& certFile, const std::string& keyFile, std::vector<std::string> scripted = {})
+      : server_(certFile.c_str(), keyFile.c_str()) {
     if (!server_.is_valid()) throw std::runtime_error("fault server: bad certificate");
     server_.set_tcp_nodelay(true);
     auto echo = [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> lock(mutex_);
-      received_.push_back({req.method, req.headers, req.body});
+      received_.push_back({req.method, req.headers, req.body, req.path});
       res.set_content("ok", "text/plain");
     };
+    auto script = [this](const httplib::Request& req, httplib::Response& res) {
+      Reply reply;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        received_.push_back({req.method, req.headers, req.body, req.path});
+        reply = replies_[req.path];
+        if (reply.hang) released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
+      }
+      if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+      res.status = reply.status;
+      if (reply.status >= 300 && reply.status < 400) res.set_header("Location", "/elsewhere");
+      if (!reply.body.empty()) res.set_content(reply.body, "application/json");
+    };
+    for (const std::string& path : scripted) {
+      server_.Get(path, script);
+      server_.Post(path, script);
+    }
     server_.Get("/echo", echo);
     server_.Post("/echo", echo);
     server_.Get("/redirect", [this](const httplib::Request&, httplib::Response& res) {
@@ -84,6 +111,10 @@ class FaultServer {
   }
 
   std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  void Script(const std::string& path, Reply reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    replies_[path] = std::move(reply);
+  }
   int landings() const { return landings_; }
   std::vector<Received> received() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -98,6 +129,7 @@ class FaultServer {
   std::condition_variable released_;
   bool release_ = false;
   std::vector<Received> received_;
+  std::map<std::string, Reply> replies_;
   std::atomic<int> landings_{0};
 };
 

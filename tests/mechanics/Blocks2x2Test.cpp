@@ -29,6 +29,7 @@
 #include "mechanics/MultiColorBoxGameMechanic.h"
 #include "mechanics/Unbreakable4x4Count.h"
 #include "mechanics/MechanicLevels.h"
+#include "mechanics/Transporter.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(Blocks2x2, GoalsTheTallyNeverCountsAndBlocksOnABeltAreWarnedAtLoad) {
   EXPECT_EQ(all.find("ColorBoxRed2 can never"), std::string::npos) << all;
   EXPECT_NE(all.find("conveyor belt"), std::string::npos) << all;
 }
+
+class BlockOnABelt : public Blocks2x2, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BlockOnABelt, StopsTheLoopItStandsOn) {
+  Fast();
+  // A clockwise belt under the top row's first three cells, two of them the block's.
+  Load(test::RowsLevel({"kkb...", "kk....", "......", "......", "......"},
+                       {{'k', test::Block(GetParam(), "TransporterClockwise")},
+                        {'b', test::CandyOn("TransporterClockwise")}},
+                       {test::Goal("ReachScoreGoal", "\"score\":1000")}));
+  ASSERT_EQ(static_cast<Transporter&>(*board->transporterController).Transporters.size(), 1u);
+  const std::vector<eng::GameObject*> before = board->tiles;
+  eng::Task<bool> step = board->transporterController->Step(board);
+  ASSERT_TRUE(engine.RunUntil([&] { return step.IsCompleted(); }, 60));
+  EXPECT_FALSE(step.GetResult());
+  EXPECT_EQ(board->tiles, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BlockOnABelt,
+                         ::testing::Values("UnbreakableCollectionBlue", "MultiColorBox", "BigBombBox"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // ---------------------------------------------------------------- steps
 

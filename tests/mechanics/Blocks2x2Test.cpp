@@ -115,6 +115,13 @@ TEST_F(Blocks2x2, ALevelWithACellOutsideAnySquareIsRefusedNamingTheCell) {
     EXPECT_NE(what.find("tiles"), std::string::npos) << what;
     EXPECT_NE(what.find("1,1"), std::string::npos) << what;
   }
+  // Laid out all the same (the board's tests read levels unchecked), the cells get no parent and
+  // ignore their hits.
+  Fast();
+  Load(json, 900);
+  EXPECT_EQ(ParentAt(1, 1), nullptr);
+  for (int i = 0; i < 4; ++i) Hit(1, 1);
+  EXPECT_NE(board->GetTile(1, 1), nullptr);
 }
 
 TEST_F(Blocks2x2, GoalsTheTallyNeverCountsAndBlocksOnABeltAreWarnedAtLoad) {

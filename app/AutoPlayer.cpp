@@ -2,6 +2,8 @@
 
 #include "autoplay/MoveScorer.h"
 #include "board/turn/GameBoard.h"
+#include "board/turn/Tile.h"
+#include "board/model/Goal.h"
 #include "board/scene/GameScene.h"
 #include "flow/LevelPopups.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,9 @@ void AutoPlayer::ChooseMove() {
   if (!board || !board->mainCamera) return;
   const autoplay::Choice best = autoplay::ChooseMove(*board);
   if (!best) return;
+  const Tile* ta = best.from->GetComponent<Tile>();
+  const Tile* tb = best.to->GetComponent<Tile>();
+  if (ta && tb) eng::log::Info("autoplay: ({}, {}) onto ({}, {}), worth {:.1f}", ta->x, ta->y, tb->x, tb->y, best.value);
   auto screenOf = [board](eng::GameObject* go) {
     const eng::Vec3 p = board->mainCamera->WorldToScreenPoint(go->transform()->position());
     return eng::Vec2{p.x, p.y};
@@ -50,7 +55,12 @@ void AutoPlayer::BeginFrame() {
   if (won || lost) {
     if (!*result_) {
       result_ = won ? "won" : "lost";
-      eng::log::Info("autoplay: level {} {}", scene->level ? scene->level->id : 0, result_);
+      eng::log::Info("autoplay: level {} {} with {} moves left", scene->level ? scene->level->id : 0, result_,
+                     board ? board->currentLimit : 0);
+      if (board && board->level)
+        for (const auto& g : board->level->goals)
+          eng::log::Info("autoplay: goal {}: {} of {}", g->ToString(), g->Collected(board->gameState),
+                         g->GetCount(*board->level));
     }
     // Let the popup settle on screen, then end the run.
     if (++endedFrames_ > 90) engine.RequestQuit();

@@ -1,6 +1,7 @@
 // The board's hot paths: laying a 9 x 9 level out, listing its possible moves, and whole turns
 // played headless: with the default presenter (swap to still, animations included, frames run at
 // the engine's fixed step), with the fast presenter (no waits: the turn settles inside the swap),
+// each on a plain level and on one holding the first mechanics,
 // and, for scale, a bare 9 x 9 kernel of plain colours (swap, detect, clear, fall, refill).
 
 #include <benchmark/benchmark.h>
@@ -45,8 +46,8 @@ struct Board {
     o.seed = 7;
     return o;
   }
-  void Load() {
-    engine.resources().SetText("Levels/1", Level9x9());
+  void Load(const std::string& level = Level9x9()) {
+    engine.resources().SetText("Levels/1", level);
     board->ResetLevelData(std::make_shared<Level>(Level::Load(1)));
   }
   eng::Engine engine;
@@ -82,17 +83,20 @@ BENCHMARK(BM_DetectPossibleSwaps9x9)->Unit(benchmark::kMicrosecond);
 
 // One player move per iteration on the bare board (no scene, no pointer: the swap is made on the
 // grid): the first listed swap, played through the match pass, then frames until the board is
-// still. Reports turns per second of wall time.
-void HeadlessTurns(benchmark::State& state, bool fast) {
+// still. Reports turns per second of wall time. The level is laid out again (the clock stopped)
+// when no move is left and, when `relayEvery` is set, after that many turns, so that a level of
+// mechanics keeps its mechanics on the board.
+void HeadlessTurns(benchmark::State& state, bool fast, const std::string& level = Level9x9(), int relayEvery = 0) {
   Board b;
   GameBoard* board = b.board;
   if (fast) board->SetPresenter(std::make_unique<FastBoardPresenter>(*board));
-  b.Load();
+  b.Load(level);
   long frames = 0;
+  int turns = 0;
   for (auto _ : state) {
-    if (board->possibleSwaps.empty()) {
+    if (board->possibleSwaps.empty() || (relayEvery > 0 && ++turns % relayEvery == 0)) {
       state.PauseTiming();
-      b.Load();
+      b.Load(level);
       state.ResumeTiming();
     }
     const GameBoard::Swap s = board->possibleSwaps.front();
@@ -111,6 +115,16 @@ BENCHMARK(BM_HeadlessTurns9x9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HeadlessTurns9x9FastPresenter(benchmark::State& state) { HeadlessTurns(state, true); }
 BENCHMARK(BM_HeadlessTurns9x9FastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same turns on a 9 x 9 level of floor elements, layered blocks and collectables, chocolate,
+// bomb gems and lilies, laid out again every 20 turns.
+void BM_HeadlessTurns9x9Mechanics(benchmark::State& state) { HeadlessTurns(state, false, LevelMechanics9x9(), 20); }
+BENCHMARK(BM_HeadlessTurns9x9Mechanics)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HeadlessTurns9x9MechanicsFastPresenter(benchmark::State& state) {
+  HeadlessTurns(state, true, LevelMechanics9x9(), 20);
+}
+BENCHMARK(BM_HeadlessTurns9x9MechanicsFastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The least a turn can cost: a 9 x 9 grid of colours, no objects, no mechanics. A turn swaps the
 // first pair that makes a line, then clears every line of three or more, lets the columns fall and

@@ -114,7 +114,7 @@ class CollectableGoalScorer final : public IMoveScorer {
           ++under;
           if (move.Clears(below)) ++cleared;
         }
-        value += 4.0 * cleared + (under > 0 && cleared == under ? 2 * kGoalHit : 0);
+        value += 6.0 * cleared + (under > 0 && cleared == under ? 2 * kGoalHit : 0);
       } else if (m && PieceHit(board, move, idx)) {
         value += kGoalHit;
       }
@@ -123,6 +123,17 @@ class CollectableGoalScorer final : public IMoveScorer {
   }
   const char* name() const override { return "collectable goals"; }
 };
+
+// The cells the move clears under the cell, in its column, and beside it in its row: what it
+// brings new pieces to the cell's surroundings with.
+int Stirred(const GameBoard& board, const MoveEffect& move, int idx) {
+  const int w = board.width(), h = board.height();
+  const int x = idx % w, y = idx / w;
+  int n = 0;
+  for (int j = y + 1; j < h; ++j) n += move.Clears(x + j * w);
+  for (int i = std::max(0, x - 2); i <= std::min(w - 1, x + 2); ++i) n += i != x && move.Clears(i + y * w);
+  return n;
+}
 
 // Bomb gems are no goal but lose the level at 0: the lower the counter, the more clearing one is
 // worth, and a move that leaves a bomb at 1 standing is a move that loses.
@@ -138,9 +149,13 @@ class BombGemScorer final : public IMoveScorer {
       // The bomb may have been swapped into the line: it stands in the other cell then.
       const int at = go == move.from ? board.IndexOf(move.to) : go == move.to ? board.IndexOf(move.from) : idx;
       if (move.Clears(at))
-        value += 120.0 / left;
+        value += 40.0 * (8 - std::min(left, 7));
       else if (left <= 1)
         value -= 400;
+      else if (left == 2)
+        value -= 40;
+      // A bomb no move reaches yet: shake its surroundings, so that new pieces line up with it.
+      if (!move.Clears(at)) value += 3.0 * (8 - std::min(left, 7)) * Stirred(board, move, at);
     }
     return value;
   }

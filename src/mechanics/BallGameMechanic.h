@@ -1,13 +1,10 @@
 #pragma once
-// Balls: collected by a hit.
+// Balls: collected by a hit (counted, scored, shown and pooled; the cell is emptied).
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredCollectableMechanic.h"
 
-class BallGameMechanic final : public GameMechanicBase, public ICollectableGameMechanic {
+class BallGameMechanic final : public LayeredCollectableMechanic {
  public:
   using C = CollectableType;
-  BallGameMechanic() : GameMechanicBase("BallGameMechanic", MechanicClaims::Collectables({C::Ball})) {}
-
-  void DestroyCollectable(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  bool isCollectableByBottom() const override { return false; }
+  BallGameMechanic() : LayeredCollectableMechanic("BallGameMechanic", MechanicClaims::Collectables({C::Ball})) {}
 };

@@ -1,15 +1,12 @@
 #pragma once
 // Honey on the floor of a cell; it does not hinder its piece and goes with the piece's explosion.
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredElementMechanic.h"
 
-class HoneyGameMechanic final : public GameMechanicBase, public IElementGameMechanic {
+class HoneyGameMechanic final : public LayeredElementMechanic {
  public:
   using E = ElementType;
-  HoneyGameMechanic() : GameMechanicBase("HoneyGameMechanic", MechanicClaims::Elements({E::Honey})) {}
-
-  void DestroyElement(int, GameBoard*) override {}
-  void CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) override;
-  bool CanBeDestroyedByNeighbour() const override { return false; }
-  bool IsBlockingOverlay() const override { return false; }
+  HoneyGameMechanic()
+      : LayeredElementMechanic("HoneyGameMechanic", MechanicClaims::Elements({E::Honey}),
+                               {{{E::Honey, E::None}}, 0, false, "Honey"}) {}
 };

@@ -1,18 +1,17 @@
 #pragma once
 // Multilayer collectables of three layers; every hit peels one layer and counts it.
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredCollectableMechanic.h"
 
-class MultilayerCollectableLayerGameMechanic final : public GameMechanicBase, public ICollectableGameMechanic {
+class MultilayerCollectableLayerGameMechanic final : public LayeredCollectableMechanic {
  public:
   using C = CollectableType;
   MultilayerCollectableLayerGameMechanic()
-      : GameMechanicBase(
+      : LayeredCollectableMechanic(
             "MultilayerCollectableLayerGameMechanic",
             MechanicClaims::Collectables(TypeSet::Span(C::MultilayerCollectableLayer1, C::MultilayerCollectableLayer3))
                 .Complex({C::MultilayerCollectableLayer2, C::MultilayerCollectableLayer3})
-                .Obstacle()) {}
-
-  void DestroyCollectable(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  bool isCollectableByBottom() const override { return false; }
+                .Obstacle(),
+            {{C::MultilayerCollectableLayer3, C::MultilayerCollectableLayer2},
+             {C::MultilayerCollectableLayer2, C::MultilayerCollectableLayer1}}) {}
 };

@@ -1,18 +1,23 @@
 #pragma once
-// Multilayer collectables of three layers whose last layer leaves a new candy in its cell.
+// Multilayer collectables of three layers whose last layer leaves a new candy in its cell: of the
+// level's drop colour, or, when the level drops gems with crystals, a lamp-made candy of a random
+// available colour.
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredCollectableMechanic.h"
 
-class MultilayerCollectableWithDropGameMechanic final : public GameMechanicBase, public ICollectableGameMechanic {
+class MultilayerCollectableWithDropGameMechanic final : public LayeredCollectableMechanic {
  public:
   using C = CollectableType;
   MultilayerCollectableWithDropGameMechanic()
-      : GameMechanicBase("MultilayerCollectableWithDropGameMechanic",
-                         MechanicClaims::Collectables(TypeSet::Span(C::MultilayerCollectableWithDropLayer1,
-                                                                    C::MultilayerCollectableWithDropLayer3))
-                             .AllComplex()
-                             .Obstacle()) {}
+      : LayeredCollectableMechanic("MultilayerCollectableWithDropGameMechanic",
+                                   MechanicClaims::Collectables(TypeSet::Span(C::MultilayerCollectableWithDropLayer1,
+                                                                              C::MultilayerCollectableWithDropLayer3))
+                                       .AllComplex()
+                                       .Obstacle(),
+                                   {{C::MultilayerCollectableWithDropLayer3, C::MultilayerCollectableWithDropLayer2},
+                                    {C::MultilayerCollectableWithDropLayer2, C::MultilayerCollectableWithDropLayer1}}) {
+  }
 
-  void DestroyCollectable(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  bool isCollectableByBottom() const override { return false; }
+ protected:
+  void AfterLastLayer(GameBoard* gameBoard, int blockIdx, const Collectable& hit) override;
 };

@@ -2,16 +2,16 @@
 // The overlay, in two layers over a cell: it covers the cell's piece (hits on the cell take a layer
 // and leave the piece, the piece cannot be swapped), and a plain match beside it breaks a layer too.
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredElementMechanic.h"
 
-class OverlayerGameMechanic final : public GameMechanicBase, public IElementGameMechanic {
+class OverlayerGameMechanic final : public LayeredElementMechanic {
  public:
   using E = ElementType;
   OverlayerGameMechanic()
-      : GameMechanicBase("OverlayerGameMechanic", MechanicClaims::Elements({E::Overlayer1, E::Overlayer2}).Ice()) {}
+      : LayeredElementMechanic("OverlayerGameMechanic",
+                               MechanicClaims::Elements({E::Overlayer1, E::Overlayer2}).Ice(),
+                               {{{E::Overlayer2, E::Overlayer1}, {E::Overlayer1, E::None}}, 3, false, "Ice"}) {}
 
-  void DestroyElement(int, GameBoard*) override {}
-  void CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) override;
   bool CanBeDestroyedByNeighbour() const override { return true; }
   bool IsBlockingOverlay() const override { return true; }
 };

@@ -1,16 +1,13 @@
 #pragma once
-// Rainbow tiles on the floor of a cell, in two layers; they do not hinder their piece.
+// Rainbow tiles on the floor of a cell, in two layers; they do not hinder their piece. They lie
+// low, under the other floor elements, and the thinner layer lies under the cell's piece.
 
-#include "mechanics/GameMechanicBase.h"
+#include "mechanics/LayeredElementMechanic.h"
 
-class RainbowTileGameMechanic final : public GameMechanicBase, public IElementGameMechanic {
+class RainbowTileGameMechanic final : public LayeredElementMechanic {
  public:
   using E = ElementType;
   RainbowTileGameMechanic()
-      : GameMechanicBase("RainbowTileGameMechanic", MechanicClaims::Elements({E::RainbowTile1, E::RainbowTile2})) {}
-
-  void DestroyElement(int, GameBoard*) override {}
-  void CreateElement(GameBoard* gameBoard, LevelTile* levelTile, int idx) override;
-  bool CanBeDestroyedByNeighbour() const override { return false; }
-  bool IsBlockingOverlay() const override { return false; }
+      : LayeredElementMechanic("RainbowTileGameMechanic", MechanicClaims::Elements({E::RainbowTile1, E::RainbowTile2}),
+                               {{{E::RainbowTile2, E::RainbowTile1}, {E::RainbowTile1, E::None}}, -2, true, "Syrup"}) {}
 };

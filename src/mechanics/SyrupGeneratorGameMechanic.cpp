@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "board/look/FxPool.h"
-#include "board/look/TilePool.h"
 #include "board/model/Goal.h"
 #include "board/turn/GameBoard.h"
 #include "board/turn/MechanicHelpers.h"
@@ -22,11 +21,8 @@ constexpr int kSyrupOrder = -1;
 // Lays thin syrup on a cell without a floor element: the element object of its pool at the cell,
 // and the level cell's elementType. False (nothing changed) without a pool.
 bool PaintSyrup(GameBoard* board, int idx, LevelTile& cell) {
-  ObjectPool* pool = board->tilePool ? ElementPool(*board->tilePool, ElementType::Syrup1) : nullptr;
-  eng::GameObject* syrup = pool ? pool->GetObject() : nullptr;
+  eng::GameObject* syrup = NewElementObject(board, ElementType::Syrup1, idx, kSyrupOrder);
   if (!syrup) return false;
-  syrup->transform()->SetPosition(board->cells.Position(idx));
-  board->presenter().SetSortingOrder(syrup, kSyrupOrder);
   board->cells.PutElement(idx, syrup);
   cell.elementType = ElementType::Syrup1;
   return true;

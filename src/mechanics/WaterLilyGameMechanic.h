@@ -1,14 +1,22 @@
 #pragma once
-// Water lilies: a hit opens a lily; at the turn end a lily opened in an earlier turn closes again.
+// Water lilies: a hit opens a closed lily, a hit on an open lily collects it and it flies to the
+// goals. A lily opened in one turn stays open through the next; at the end of that one, if it is
+// still there, it closes again.
 
 #include "mechanics/GameMechanicBase.h"
 
 class WaterLilyGameMechanic final : public GameMechanicBase, public ISpecialBlockGameMechanic, public ITurnEndUpdate {
  public:
   using SB = SpecialBlockType;
-  WaterLilyGameMechanic()
-      : GameMechanicBase("WaterLilyGameMechanic", MechanicClaims::Blocks({SB::WaterLily}).AllComplex().Obstacle()) {}
+  static constexpr float kFlightTime = 1.0f;
 
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  eng::Task<void> TurnEndUpdate(GameBoard*) override { co_return; }
+  // Open lilies are its pieces too; levels place only closed ones.
+  WaterLilyGameMechanic()
+      : GameMechanicBase("WaterLilyGameMechanic",
+                         MechanicClaims::Blocks({SB::WaterLily, SB::WaterLilyActive}).AllComplex().Obstacle()) {}
+
+  bool IsCurrentMechanic(const LevelTile* levelTile) const override;
+  using GameMechanicBase::IsCurrentMechanic;
+  void DestroyBlock(Tile* tile, int blockIdx, GameBoard* gameBoard, eng::GameObject*, bool) override;
+  eng::Task<void> TurnEndUpdate(GameBoard* gameBoard) override;
 };

@@ -300,6 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"bomb on an unbreakable block", BoosterType::Bomb, 2, 0, nullptr},
         RefusalCase{"colour bomb on a block", BoosterType::ColorBomb, 4, 4, nullptr},
         RefusalCase{"colour bomb on a collectable", BoosterType::ColorBomb, 3, 3, nullptr},
+        // The bottom row collects a cherry; nothing else takes it.
+        RefusalCase{"lollipop on a cherry", BoosterType::Lollipop, 3, 3, nullptr},
         RefusalCase{"a piece a mechanic protects", BoosterType::Lollipop, 4, 4,
                     [](GameBoard& b) { b.ReplaceMechanic(19, std::make_unique<ProtectedChocolate>()); }},
         RefusalCase{"while input is locked", BoosterType::Lollipop, 1, 1, [](GameBoard& b) { b.flags.inputLocked = true; }},
@@ -308,18 +310,15 @@ INSTANTIATE_TEST_SUITE_P(
                     [](GameBoard& b) { b.flags.isGravityInProgress = true; }}),
     test::CaseName());
 
-TEST_F(Boosters, ATapBesideTheBoardLeavesBoosterModeButTheTurnStillSkipsTheCountdown) {
+TEST_F(Boosters, ATapBesideTheBoardLeavesBoosterModeAndSpendsNothingSoTheTurnStillCounts) {
   Load(kPlain);
   Arm(BoosterType::Bomb);
-  EXPECT_TRUE(board->flags.boosterUsed);
+  // Entering booster mode spends nothing: the countdowns of the turn still run.
+  EXPECT_FALSE(board->flags.boosterUsed);
   TapAt({2, 2});  // the screen's corner, far from any piece
   EXPECT_FALSE(scene->BoosterMode());
   EXPECT_EQ(Count(BoosterType::Bomb), 3);
   EXPECT_TRUE(analytics.spent.empty());
-  EXPECT_TRUE(board->flags.boosterUsed);
-  // The mark lives until the end of the next turn.
-  Drag(1, 0, 1, 1);
-  ASSERT_TRUE(RunUntilStill());
   EXPECT_FALSE(board->flags.boosterUsed);
 }
 

@@ -407,4 +407,33 @@ TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   EXPECT_FALSE(std::fabs(c.r - 38 / 255.f) < 0.02f && std::fabs(c.g - 28 / 255.f) < 0.02f);
 }
 
+// The levels of the first mechanics (floor elements, layered blocks and collectables, chocolate,
+// bomb gems, syrup, water lilies): each is won by the auto-player from each of three seeds, through
+// the pointer input a person gives.
+struct MechanicLevelRun {
+  int level;
+  int seed;
+};
+
+class MechanicLevel : public GameExecutable, public ::testing::WithParamInterface<MechanicLevelRun> {};
+
+TEST_P(MechanicLevel, TheAutoPlayerWinsIt) {
+  const auto [level, seed] = GetParam();
+  const std::string args = "--headless --level " + std::to_string(level) + " --seed " + std::to_string(seed) +
+                           " --data-dir '" + data.string() + "' --frames 60000 --autoplay";
+  ASSERT_EQ(Run(args), 0) << Output();
+  EXPECT_NE(Log().find("autoplay: level " + std::to_string(level) + " won"), std::string::npos) << Log();
+}
+
+std::vector<MechanicLevelRun> MechanicLevelRuns() {
+  std::vector<MechanicLevelRun> runs;
+  for (int level = 25; level <= 46; ++level)
+    for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MechanicLevel, ::testing::ValuesIn(MechanicLevelRuns()), [](const auto& info) {
+  return "Level" + std::to_string(info.param.level) + "Seed" + std::to_string(info.param.seed);
+});
+
 }  // namespace

@@ -214,6 +214,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndCheck,
                                            EndCase{"a bomb went off on the winning move", true, 3, true, "win"}),
                          test::CaseName());
 
+TEST_F(LevelRun, BombsThatGoOffInOneTurnLoseTheLevelOnce) {
+  // Two red bombs at 1 beside no line of theirs; the swap of (0,3) and (1,3) lines up yellows.
+  StartLevel(1, AsciiLevel({"gBGg", "GYRB", "BRYG", "YBYY"}, "\"Blue\",\"Green\",\"Red\",\"Yellow\""));
+  int bombs = 0;
+  for (eng::GameObject* go : board->tiles)
+    if (auto* b = go ? go->GetComponent<BombGem>() : nullptr) {
+      b->_timerValue = 1;
+      ++bombs;
+    }
+  ASSERT_EQ(bombs, 2);
+  Drag(0, 3, 1, 3);
+  ASSERT_TRUE(WaitFor([&] { return Shown<LosePopup>() != nullptr; }, 3000));
+  engine.RunFrames(120);
+  EXPECT_EQ(board->currentLimit, 19) << "lost by the move, not by the moves running out";
+  EXPECT_EQ(engine.scenes().FindObjectsOfType<LosePopup>().size(), 1u);
+  EXPECT_EQ(eng::Prefs().GetInt("next_level"), 0);
+}
+
 TEST_F(LevelRun, TheLevelGoesOnWhileGoalsAndMovesRemain) {
   StartLevel(1, Level1());
   board->currentLimit = 4;

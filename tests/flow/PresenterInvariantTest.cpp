@@ -14,6 +14,7 @@
 #include "board/look/FxPool.h"
 #include "board/look/TilePool.h"
 #include "board/model/Level.h"
+#include "board/model/LevelTile.h"
 #include "board/popups/BoardPopups.h"
 #include "board/scene/GameScene.h"
 #include "board/turn/BombGem.h"
@@ -62,6 +63,12 @@ std::string Outcome(GameBoard& board, GameScene& scene, int turns, int level) {
   o << "\nscore " << s.score << " moves " << board.currentLimit << " turns " << turns << " finished "
     << scene.gameFinished;
   for (const auto& [colour, n] : s.collectedCandies) o << " c" << static_cast<int>(colour) << "=" << n;
+  // The mechanics' tallies, and the floor of every cell.
+  for (const auto& [kind, n] : s.collectedElements) o << (n ? " e" + std::to_string(static_cast<int>(kind)) + "=" + std::to_string(n) : "");
+  for (const auto& [kind, n] : s.collectedSpecialBlocks) o << (n ? " b" + std::to_string(static_cast<int>(kind)) + "=" + std::to_string(n) : "");
+  for (const auto& [kind, n] : s.collectedCollectables) o << (n ? " k" + std::to_string(static_cast<int>(kind)) + "=" + std::to_string(n) : "");
+  o << "\nfloor ";
+  for (const auto& cell : board.level->tiles) o << static_cast<int>(cell ? cell->elementType : ElementType::None) << ',';
   o << "\ngoals";
   for (auto& g : board.level->goals) o << ' ' << g->IsComplete(board.gameState, *board.level);
   auto& scenes = eng::Engine::Get().scenes();
@@ -176,7 +183,7 @@ TEST_P(PresenterInvariant, TheFastPresenterPlaysTheSameGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, PresenterInvariant, ::testing::Range(1, 25),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, PresenterInvariant, ::testing::Range(1, 47),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -38,6 +38,7 @@ struct Row {
   bool ice;
   bool obstacle;
   std::set<int> multiCell = {};  // SpecialBlockTypes of a 2x2 block
+  std::set<int> piecesOnly = {};  // kinds claimed as pieces but never as level cells
 };
 
 std::set<int> Span(int first, int last) {
@@ -68,7 +69,8 @@ const std::vector<Row>& Table() {
       {"MultilayerCollectableWithDropGameMechanic", {"C"}, kCollectable, Span(6, 8), Span(6, 8), false, true},
       {"SyrupGeneratorGameMechanic", {"SB", "M", "D", "AR", "BA"}, kBlock, {51}, {51}, false, true, {51}},
       {"BigBombBoxGameMechanic", {"SB", "TE", "M", "D", "AR", "BA"}, kBlock, {24}, {24}, false, true, {24}},
-      {"WaterLilyGameMechanic", {"SB", "TE"}, kBlock, {6}, {6}, false, true},
+      // Open lilies (7) are made by a hit, never placed by a level.
+      {"WaterLilyGameMechanic", {"SB", "TE"}, kBlock, {6}, {6, 7}, false, true, {}, {7}},
       {"ItemsGeneratorGameMechanic", {"SB"}, kBlock, {11}, {11}, false, true},
       {"SyrupGameMechanic", {"E"}, kElement, {3, 4}, {}, false, false},
       {"HoneyGameMechanic", {"E"}, kElement, {1}, {}, false, false},
@@ -173,7 +175,7 @@ class GameMechanicListTest : public ::testing::Test {
   static bool Claims(const Row& row, const Probe& p) {
     if (row.family != p.family) return false;
     if (row.family == kBombGem || row.family == kScarab) return true;
-    return row.claimed.count(p.kind) > 0;
+    return row.claimed.count(p.kind) > 0 || (p.piece && row.piecesOnly.count(p.kind) > 0);
   }
 
   eng::Engine engine;

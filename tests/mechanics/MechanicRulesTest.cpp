@@ -23,7 +23,7 @@ class MechanicRules : public test::BoardFixture {
   }
 };
 
-TEST_F(MechanicRules, APieceOnPoisonedIceIsNeitherTakenNorCountedByAnExplosion) {
+TEST_F(MechanicRules, APieceOnPoisonedIceIsNeitherTakenNorCountedByAnExplosionWhileTheIceBreaks) {
   std::string json = AsciiLevel({"RBGY", "GYRB", "BRYG"});
   json = WithCell(json, 0, R"({"$type":"Quorvane.Game.Common.CandyTile","type":"RedCandy","elementType":"PoisonedIce"})");
   Load(json);
@@ -32,9 +32,11 @@ TEST_F(MechanicRules, APieceOnPoisonedIceIsNeitherTakenNorCountedByAnExplosion) 
   const int red = board->gameState.collectedCandies.at(CandyColor::Red);
   board->ExplodeTile(candy, false);
   EXPECT_EQ(board->GetTile(0, 0), candy);
-  EXPECT_EQ(board->gameState.score, score);
+  // Only the ice scores and counts.
+  EXPECT_EQ(board->gameState.score, score + board->gameConfig->GetElementScore(ElementType::PoisonedIce));
   EXPECT_EQ(board->gameState.collectedCandies.at(CandyColor::Red), red);
-  EXPECT_FALSE(board->gameState.destroyedAllPoisonedIce);
+  EXPECT_EQ(board->gameState.Collected(ElementType::PoisonedIce), 1);
+  EXPECT_TRUE(board->gameState.destroyedAllPoisonedIce);
 }
 
 TEST_F(MechanicRules, TheChocolateFlagRisesOnceTheLastChocolateIsGone) {

@@ -17,6 +17,7 @@ class Level;
 class GameState;
 class ObjectPool;
 class Tile;
+class BombGem;
 
 class IBoardPresenter {
  public:
@@ -74,6 +75,15 @@ class IBoardPresenter {
   virtual void BonusFlies(eng::GameObject* piece, eng::Vec3 to) = 0;
   virtual void BonusLands(eng::GameObject* piece, eng::Vec3 at) = 0;
   virtual void BonusPlaced(eng::GameObject* piece) = 0;
+
+  // ---- the mechanics' own looks
+  // A bomb gem's countdown went down (its label already shows it): its warning animation.
+  virtual void BombCountedDown(BombGem& bomb) = 0;
+  // The warning that a bomb gem is about to go off, shown for a while; nothing waits for it.
+  virtual void ShowBombWarning() = 0;
+  // An effect from the pool that flies from `from` to the goals over `seconds` and goes back to
+  // its pool there (a collected water lily).
+  virtual void EffectToGoals(ObjectPool* pool, eng::Vec3 from, float seconds) = 0;
 
   // ---- notices
   // The "Regenerating level" notice over a board without a move.

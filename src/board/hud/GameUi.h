@@ -20,8 +20,12 @@ class ProgressBar;
 // The template of one goal widget (an object carrying a GoalUiElement).
 inline constexpr const char* kGoalUiElementTemplate = "Hud/GoalUiElement";
 
+class BombHelperText;
+
 class GameUi : public eng::Component {
  public:
+  // The warning shown when a bomb gem is about to go off.
+  eng::Ref<BombHelperText> bombHelperText;
   // Parent of the goal widgets; also where collected pieces fly to.
   eng::Ref<eng::GameObject> goalGroup;
   eng::Ref<eng::Text> limitTitleText;  // not written by code

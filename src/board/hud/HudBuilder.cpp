@@ -6,6 +6,7 @@
 #include "board/popups/ExitGamePopup.h"
 #include "board/model/GameConfiguration.h"
 #include "board/api/GameManagerApi.h"
+#include "board/hud/BombHelperText.h"
 #include "board/hud/GameUi.h"
 #include "board/hud/GoalUiElement.h"
 #include "board/popups/InGameSettingsPopup.h"
@@ -418,6 +419,21 @@ HudObjects BuildGameUiCanvas(GameObject* parent, std::function<void()> onPauseBu
   skipRect->SetAnchoredPosition({0, kNoticeLineHeight});
   skip->gameObject()->SetActive(false);
   hud.tapToSkipText = skip->gameObject();
+
+  // The bomb warning: over the board's top edge, under the goals, for a few seconds.
+  GameObject* helperObject = ui::Element("BombHelperText", canvas, {1040, 160});
+  BombHelperText* helper = helperObject->AddComponent<BombHelperText>();
+  eng::RectTransform* helperRect = eng::RectTransform::Of(helperObject);
+  helperRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  helperRect->SetAnchoredPosition({0, kNoticeLineHeight});
+  eng::Text* warning = ui::Text("Text", helperObject, "Careful! A bomb is about to go off!", 46, {1040, 150}, {},
+                                Color::Rgb(255, 120, 90), true);
+  Translated(warning, "Attention ! Une bombe va exploser !", "Vorsicht! Gleich explodiert eine Bombe!",
+             "Осторожно! Бомба сейчас взорвётся!", "¡Cuidado! ¡Una bomba va a estallar!");
+  warning->shadowOffset = {0, -4};
+  helper->bombHelperText = warning->gameObject();
+  warning->gameObject()->SetActive(false);
+  gameUi->bombHelperText = helper;
 
   // Between the pause button and the right edge, its buttons centred on the screen.
   hud.boosterBar = ui::Element("BoosterBar", canvas, {760, 230}, {0, kBoosterBarHeight}, {0.5f, 0});

@@ -801,13 +801,23 @@ void DrawHeart(Raster& r, float s, Vec2 c) {
   r.Fill(heart.Grown(-2 * s), Paint::Radial({c.x - 7 * s, c.y - 8 * s}, 26 * s, Rgb(255, 170, 210), Rgb(225, 40, 120)));
 }
 
+// The bare core of a layered collectable keeps a faint ring of its shell, so that it never reads as
+// a candy of the board (the star core beside a yellow gem, the drop beside a blue one).
+void DrawCoreRing(Raster& r, int layers, Color shell) {
+  if (layers != 1) return;
+  r.Fill(Shape::Circle({50, 48}, 36), Paint::Radial({50, 48}, 36, shell.WithAlpha(0.05f), shell.WithAlpha(0.35f)));
+  r.Stroke(Shape::Circle({50, 48}, 36), 3, Paint::Solid(shell.WithAlpha(0.9f)));
+}
+
 void DrawMultilayerCollectable(Raster& r, int layers) {
+  DrawCoreRing(r, layers, Rgb(215, 165, 105));
   DrawShelled(r, layers, 1, {50, 48}, Rgb(215, 165, 105), Rgb(140, 85, 40),
               [&](float s, Vec2 c) { DrawNugget(r, s, c); });
   DrawPips(r, layers, {50, 92}, 3.4f);
 }
 
 void DrawMultilayerWithDrop(Raster& r, int layers) {
+  DrawCoreRing(r, layers, Rgb(170, 215, 220));
   DrawShelled(r, layers, 1, {50, 48}, Rgb(170, 215, 220), Rgb(70, 125, 140),
               [&](float s, Vec2 c) { DrawDrop(r, s * 1.25f, c, Rgb(170, 225, 255), Rgb(20, 90, 200)); });
   DrawPips(r, layers, {50, 92}, 3.4f);
@@ -819,6 +829,7 @@ void DrawNewMultilayer(Raster& r, int layers, float s, Vec2 centre) {
 }
 
 void DrawNewMultilayerPiece(Raster& r, int layers) {
+  DrawCoreRing(r, layers, Rgb(210, 170, 245));
   DrawNewMultilayer(r, layers, 1, {50, 48});
   DrawPips(r, layers, {50, 92}, 3.4f);
 }

@@ -32,7 +32,14 @@ void BombGem::UpdateTimerLabel() {
 void BombGem::UpdateBombTimer() {
   --_timerValue;
   UpdateTimerLabel();
-  ActivateHelpersAnimations();
+}
+
+void BombGem::ResetForReuse() {
+  Candy::ResetForReuse();
+  if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
+  eng::KillTweens(static_cast<const eng::Object*>(this));
+  if (eng::TextMesh* label = _bombTimerText.get()) label->SetColor(label->color().WithAlpha(1));
+  UpdateTimerLabel();
 }
 
 void BombGem::ActivateHelpersAnimations() {

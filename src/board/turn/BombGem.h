@@ -20,6 +20,8 @@ class BombGem : public Candy {
   // Countdown back to 7; with `random` the value is drawn from [7, 8) of the game's random source.
   void ResetBombTimer(bool random);
   void UpdateTimerLabel();
+  // One less on the countdown and its label; the warning animations are the presenter's
+  // (ActivateHelpersAnimations).
   void UpdateBombTimer();
   bool NeedToShowHelper() const { return _timerValue < 3; }
   bool IsBombShouldExplode() const { return _timerValue <= 0; }
@@ -27,6 +29,9 @@ class BombGem : public Candy {
 
  protected:
   void OnDestroy() override;
+  // A bomb taken again from its pool carries nothing of its last use: no warning animation
+  // running, an opaque label.
+  void ResetForReuse() override;
 
  private:
   eng::Task<void> Jump(eng::CancellationToken token);

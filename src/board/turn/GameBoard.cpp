@@ -172,6 +172,7 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
   ClearBoosterUses();
   flags.inputLocked = false;
   flags.currentlyAwarding = false;
+  flags.boosterUsed = false;
   currentLimit = level->limit;
   gameState.Reset();
   level->ComputeGoalTargets();

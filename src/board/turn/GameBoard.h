@@ -69,7 +69,7 @@ class GameBoard : public eng::Component {
     bool currentlyAwarding = false;       // the end-of-level bonus runs
     bool canSkipAwarding = false;         // a tap now skips the rest of the bonus
     bool isTransporterProcessed = false;  // the conveyor has moved in this turn
-    bool boosterUsed = false;             // booster mode was entered in this turn
+    bool boosterUsed = false;             // a booster was spent in this turn
     bool isGravityInProgress = false;     // a settle pass runs
   };
 
@@ -290,7 +290,7 @@ class GameBoard : public eng::Component {
   int TileScore(const eng::GameObject* tile) const;
 
   // ---- boosters
-  // Marks the turn in which booster mode was entered, whether or not a booster is then spent.
+  // Booster mode was entered; the turn is marked only once a booster is spent in it.
   void OnBoosterModeEnabled();
   // Per frame in booster mode: a tap applies the tap booster of that type to the piece under it.
   void HandleBoosterInput(BoosterType type);

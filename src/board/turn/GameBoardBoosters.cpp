@@ -41,7 +41,9 @@ bool IsTilePiece(const eng::GameObject* go) { return go && go->CompareTag("Tile"
 
 }  // namespace
 
-void GameBoard::OnBoosterModeEnabled() { flags.boosterUsed = true; }
+// Entering booster mode spends nothing: the turn is marked when a booster is spent, so that
+// toggling the mode before a swap does not hold the bomb gems' countdowns.
+void GameBoard::OnBoosterModeEnabled() {}
 
 bool GameBoard::IsBusyForBoosters() const {
   return flags.inputLocked || flags.currentlySwapping || flags.isGravityInProgress || flags.currentlyAwarding;
@@ -82,10 +84,15 @@ void GameBoard::HandleBoosterInput(BoosterType type) {
     }
   if (type == BoosterType::ColorBomb && (pick->GetComponent<SpecialBlock>() || pick->GetComponent<Collectable>()))
     return;
+  // A collectable the bottom row collects takes no hit: a lollipop on it would be spent on nothing.
+  if (type == BoosterType::Lollipop)
+    if (const Collectable* c = pick->GetComponent<Collectable>())
+      if (const ICollectableGameMechanic* m = FirstCollectableClaimant(c); m && m->isCollectableByBottom()) return;
 
   if (type != BoosterType::Switch) {
     if (type == BoosterType::Cross) presenter().Sound("BombBooster");
     std::unique_ptr<Booster> booster = Booster::Create(type);
+    flags.boosterUsed = true;
     booster->Resolve(this, pick);
     ConsumeBooster(type);
     UpdateGoalsAfterDestroy();
@@ -131,6 +138,7 @@ void GameBoard::HandleSwitchBoosterInput() {
 
   // From here the exchange has the board: a second drag cannot spend the booster again.
   flags.currentlySwapping = true;
+  flags.boosterUsed = true;
   IBoardPresenter& show = presenter();
   show.SetSortingOrder(b, 1);
   eng::Task<bool> arrived = pace().Move(b, tilePositions[static_cast<size_t>(ia)], kSwitchTime);

@@ -101,7 +101,10 @@ void GameBoard::ExplodeTileViaBooster(eng::GameObject* tile) {
   int points = 0;
   for (eng::GameObject* e : list) {
     const int i = IndexOf(e);
-    if (i != -1 && !isComplexObstacle(e)) {
+    if (i != -1 && !isComplexObstacle(e) && IsBlockingByOverlay(i)) {
+      // A covered cell: the overlay takes the hit and its piece stays.
+      DestroyOverlayElements(i, true);
+    } else if (i != -1 && !isComplexObstacle(e)) {
       const bool d = isDestroyableItem(e);
       Tile* t = e->GetComponent<Tile>();
       const bool block = e->GetComponent<SpecialBlock>() != nullptr;
@@ -142,7 +145,10 @@ void GameBoard::ExplodeTileNonRecursive(eng::GameObject* tile, const std::vector
   if (t && !t->destructable) return;
   const int i = IndexOf(tile);
   if (i == -1) return;
-  if (!isComplexObstacle(tile)) {
+  if (!isComplexObstacle(tile) && IsBlockingByOverlay(i)) {
+    // A covered cell: the overlay takes the hit and its piece stays.
+    DestroyOverlayElements(i, true);
+  } else if (!isComplexObstacle(tile)) {
     const bool d = isDestroyableItem(tile);
     bool treated = false;
     if (d) {

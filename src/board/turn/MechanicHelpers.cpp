@@ -216,7 +216,14 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, const Collectable& hitPie
   return StoreLayer(board, idx, lowerPiece, at, SortingOrderOf(hitPiece.gameObject(), 0));
 }
 
-GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
+namespace {
+
+struct Placement {
+  eng::Vec3 at;
+  int sortingOrder;
+};
+
+GameObject* PlaceLowerElement(GameBoard* board, int idx, ElementType lowerType, std::optional<Placement> placement) {
   if (!board || !board->level || !InCells(board->tileElements, idx)) return nullptr;
   LevelTile* cell = board->level->CellAt(idx);
   if (!cell) return nullptr;
@@ -229,11 +236,11 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
     ObjectPool* pool = board->tilePool ? ElementPool(*board->tilePool, lowerType) : nullptr;
     if (pool) lower = pool->GetObject();
     if (lower) {
-      const eng::Vec3 at =
-          old ? old->transform()->position()
-              : (idx < static_cast<int>(board->tilePositions.size()) ? board->tilePositions[idx] : eng::Vec3{});
+      const eng::Vec3 at = placement ? placement->at
+                           : old     ? old->transform()->position()
+                                     : board->cells.Position(idx);
       lower->transform()->SetPosition(at);
-      SetSortingOrder(lower, SortingOrderOf(old, 0));
+      SetSortingOrder(lower, placement ? placement->sortingOrder : SortingOrderOf(old, 0));
     } else {
       eng::log::Error("PlaceLowerLayer: no pool gives a {} element; cell {} shows none", eng::NameOf(lowerType), idx);
     }
@@ -242,6 +249,29 @@ GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
   board->cells.PutElement(idx, lower);
   cell->elementType = lowerType;
   return lower;
+}
+
+}  // namespace
+
+GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType) {
+  return PlaceLowerElement(board, idx, lowerType, std::nullopt);
+}
+
+GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType, eng::Vec3 at, int sortingOrder) {
+  return PlaceLowerElement(board, idx, lowerType, Placement{at, sortingOrder});
+}
+
+GameObject* NewElementObject(GameBoard* board, ElementType type, int idx, int sortingOrder) {
+  if (!board) return nullptr;
+  ObjectPool* pool = board->tilePool ? ElementPool(*board->tilePool, type) : nullptr;
+  GameObject* element = pool ? pool->GetObject() : nullptr;
+  if (!element) {
+    eng::log::Error("No element object for {} at cell {}: its pool is missing", eng::NameOf(type), idx);
+    return nullptr;
+  }
+  element->transform()->SetPosition(board->cells.Position(idx));
+  SetSortingOrder(element, sortingOrder);
+  return element;
 }
 
 GameObject* AppendElementObject(GameBoard* board, const LevelTile* levelTile, int idx, ObjectPool* pool,

@@ -75,6 +75,13 @@ eng::GameObject* PlaceLowerLayer(GameBoard* board, int idx, const Collectable& h
 // current type), and the cell's element slot and elementType become the lower layer. With
 // ElementType::None the cell's element is emptied. Returns the new object or null.
 eng::GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType);
+// The same with the lower layer placed at `at` with `sortingOrder`, for kinds whose thinner layer
+// lies elsewhere than the hit one (under the cell's piece).
+eng::GameObject* PlaceLowerLayer(GameBoard* board, int idx, ElementType lowerType, eng::Vec3 at, int sortingOrder);
+
+// A new element object of the kind at cell idx's position with the sorting order; the caller puts
+// it in the cell. Null (logged) when the kind has no pool.
+eng::GameObject* NewElementObject(GameBoard* board, ElementType type, int idx, int sortingOrder);
 
 // The element object of a claimed cell at level set-up: an object of `pool` at the cell's position
 // with the sorting order, appended to the board's element list. The list is indexed by cell, so

@@ -39,6 +39,10 @@ class SilentPresenter : public IBoardPresenter {
   void BonusLands(eng::GameObject*, eng::Vec3) override {}
   void BonusPlaced(eng::GameObject*) override {}
 
+  void BombCountedDown(BombGem&) override {}
+  void ShowBombWarning() override {}
+  void EffectToGoals(ObjectPool*, eng::Vec3, float) override {}
+
   void ShowRegenNotice() override {}
   void Praise(ComplimentType) override {}
   eng::Task<void> AnnounceBonus() override;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "board/api/BoardListener.h"
+#include "board/hud/BombHelperText.h"
 #include "board/hud/GameUi.h"
 #include "board/look/FxPool.h"
 #include "board/popups/SpecialCandiesAwardPopup.h"
+#include "board/turn/BombGem.h"
 #include "board/turn/GameBoard.h"
 #include "board/turn/MechanicHelpers.h"
 #include "board/turn/Tile.h"
@@ -186,6 +188,26 @@ void BoardPresenter::BonusPlaced(eng::GameObject* piece) {
 
 void BoardPresenter::Praise(ComplimentType type) {
   if (IBoardListener* scene = board_.listener()) scene->OnPraise(type);
+}
+
+void BoardPresenter::BombCountedDown(BombGem& bomb) { bomb.ActivateHelpersAnimations(); }
+
+void BoardPresenter::ShowBombWarning() {
+  GameUi* ui = board_.gameUi.get();
+  if (BombHelperText* helper = ui ? ui->bombHelperText.get() : nullptr) helper->Show().Forget();
+}
+
+void BoardPresenter::EffectToGoals(ObjectPool* pool, eng::Vec3 from, float seconds) {
+  eng::GameObject* fx = PlaceEffect(pool, from);
+  if (!fx) return;
+  GameUi* ui = board_.gameUi.get();
+  eng::Vec3 target = from;
+  if (ui && ui->goalGroup && board_.mainCamera) target = eng::UiToWorld(*ui->goalGroup->transform(), *board_.mainCamera);
+  // Filed under the effect: a level left or rebuilt resets the effect pools, and the flight with them.
+  eng::Ref<eng::GameObject> ref(fx);
+  eng::MoveTo(fx->transform(), target, seconds).OnComplete([ref] {
+    if (ref) GameBoard::ReturnToPool(ref.get());
+  });
 }
 
 void BoardPresenter::ShowRegenNotice() {

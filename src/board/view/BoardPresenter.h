@@ -41,6 +41,10 @@ class BoardPresenter final : public WithBoardHud<IBoardPresenter> {
   void BonusLands(eng::GameObject* piece, eng::Vec3 at) override;
   void BonusPlaced(eng::GameObject* piece) override;
 
+  void BombCountedDown(BombGem& bomb) override;
+  void ShowBombWarning() override;
+  void EffectToGoals(ObjectPool* pool, eng::Vec3 from, float seconds) override;
+
   void ShowRegenNotice() override;
   void Praise(ComplimentType type) override;
   eng::Task<void> AnnounceBonus() override;

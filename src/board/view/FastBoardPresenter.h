@@ -8,7 +8,7 @@
 
 class GameBoard;
 
-class FastBoardPresenter final : public WithBoardHud<SilentPresenter> {
+class FastBoardPresenter : public WithBoardHud<SilentPresenter> {
  public:
   explicit FastBoardPresenter(GameBoard& board) : WithBoardHud(board) {}
 

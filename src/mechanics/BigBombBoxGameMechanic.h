@@ -14,4 +14,8 @@ class BigBombBoxGameMechanic final : public StepBlockGameMechanic, public ITurnE
       : StepBlockGameMechanic("BigBombBoxGameMechanic", SpecialBlockType::BigBombBox, std::move(blockParents)) {}
 
   eng::Task<void> TurnEndUpdate(GameBoard* gameBoard) override;
+
+ protected:
+  ObjectPool* StepEffect(const FxPool& fx, int step, bool full) const override;
+  void Release(GameBoard* board, BigBomb& parent, Tile* hitCell) override;
 };

@@ -1,8 +1,14 @@
 #pragma once
 // The multi-colour box, a 2x2 block of coloured parts: a candy of a part's colour exploding beside
-// it ticks that part off, and the box explodes once every part is ticked.
+// it ticks that part off, a special candy's or a booster's blast a random part left, and the box
+// explodes once every part is ticked. One match, or one blast, ticks a box once per colour in a
+// turn: the box keeps the turn's hits and forgets them at the turn end.
+
+#include <vector>
 
 #include "mechanics/GameMechanicBase.h"
+
+class MultiColorBox;
 
 class MultiColorBoxGameMechanic final : public GameMechanicBase,
                                         public ISpecialBlockGameMechanic,
@@ -17,15 +23,26 @@ class MultiColorBoxGameMechanic final : public GameMechanicBase,
       : GameMechanicBase("MultiColorBoxGameMechanic",
                          MechanicClaims::Blocks({SB::MultiColorBox}).AllComplex().Obstacle()) {}
 
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  eng::Task<void> TurnEndUpdate(GameBoard*) override { co_return; }
+  void Reset() override;
+  void DestroyBlock(Tile* tile, int blockIdx, GameBoard* gameBoard, eng::GameObject* explodedTile,
+                    bool didAnySpecialCandyExplode) override;
+  // Every box forgets the turn's hits.
+  eng::Task<void> TurnEndUpdate(GameBoard*) override;
   bool IsMoreThanOneTileSize(const eng::GameObject* tile) const override { return Kinds().Object(tile); }
   bool IsMoreThanOneTileSize(const LevelTile* tile) const override { return Kinds().Cell(tile); }
-  float DelayAfterDestroy() override { return 0; }
-  void OnAfterLevelReset(GameBoard*) override {}
+  // The configuration's afterTwoColorBombExplosionDelay once after a box exploded, else 0.
+  float DelayAfterDestroy() override;
+  // Places the boxes' parents: cells linked and listed, parts in the level's colours.
+  void OnAfterLevelReset(GameBoard* gameBoard) override;
   // A booster aimed at any cell of the block is refused.
   bool IsBoosterDisabledForTile(const Tile*) const override { return true; }
 
+  // The boxes placed in the running level, open or gone.
+  std::vector<MultiColorBox*> Boxes() const;
+
  private:
   static MultiCellKinds Kinds() { return MultiCellKinds(TypeSet{SB::MultiColorBox}); }
+
+  std::vector<eng::Ref<MultiColorBox>> boxes_;
+  float pendingDelay_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/look/TilePool.h"
+#include "board/model/BlockSquares.h"
 #include "board/model/Level.h"
 #include "board/turn/GameBoard.h"
 #include "board/turn/Tile.h"
@@ -112,6 +113,8 @@ void Transporter::UpdateTransporterSprites(GameBoard* board) {
 bool Transporter::isTransporterBlocker(const eng::GameObject* tile) {
   const SpecialBlock* b = tile ? tile->GetComponent<SpecialBlock>() : nullptr;
   if (!b) return false;
+  // A 2x2 block cannot ride: its four cells would leave its picture behind.
+  if (Is2x2Kind(b->type)) return true;
   const int t = static_cast<int>(b->type);
   return t == 0 || t == 1 || (t >= 3 && t <= 7) || (t >= 13 && t <= 17) || t == 24 || (t >= 34 && t <= 45) ||
          t == 51 || t == 64 || t == 65 || (t >= 70 && t <= 80);

@@ -160,6 +160,11 @@ TEST_F(ShippedLevelsTest, TheMechanicLevelsPlaceOnlyWhatAMechanicPlays) {
       ++mechanicCells;
       int pieceClaims = 0, elementClaims = 0;
       for (const auto& m : mechanics) {
+        // A colour unbreakable box's cell is no mechanic's piece: its mechanic plays it as a
+        // block over several cells.
+        if (auto* multi = dynamic_cast<const IMoreThanOneTileSizeGameMechanic*>(m.get());
+            multi && multi->IsMoreThanOneTileSize(cell.get()) && !m->IsCurrentMechanic(cell.get()))
+          ++pieceClaims;
         if (!m->IsCurrentMechanic(cell.get())) continue;
         (dynamic_cast<const IElementGameMechanic*>(m.get()) ? elementClaims : pieceClaims)++;
       }

@@ -34,6 +34,9 @@ class IBoardPresenter {
   virtual void BoostersChanged(BoosterType type, int held) = 0;
   // The "tap to skip" hint of the end-of-level bonus.
   virtual void ShowSkipHint(bool shown) = 0;
+  // A mechanic raised the target of the level's goals on that floor element (now `amount`): their
+  // widgets take it and show the tally against it.
+  virtual void ElementGoalTargetChanged(ElementType element, int amount, const GameState& state) = 0;
 
   // ---- sounds, effects and looks
   virtual void Sound(std::string_view name) = 0;
@@ -42,6 +45,9 @@ class IBoardPresenter {
   virtual void EffectLater(float seconds, ObjectPool* pool, eng::Vec3 at) = 0;
   // An effect that flies from one position to another over `seconds`.
   virtual void EffectFlight(ObjectPool* pool, eng::Vec3 from, eng::Vec3 to, float seconds) = 0;
+  // A piece the rules took off the board but leave in sight: after `seconds` it is unmarked, goes
+  // back to its pool and the effect shows where it stood (all at once when nobody watches).
+  virtual void RetireLater(eng::GameObject* piece, float seconds, ObjectPool* effect) = 0;
   // The piece's own explosion look (its ShowExplosionFx).
   virtual void PieceExplodes(Tile& piece) = 0;
   virtual void Trigger(eng::GameObject* piece, const char* trigger) = 0;

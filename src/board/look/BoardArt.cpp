@@ -1484,6 +1484,10 @@ void RegisterBoardArt() {
     r.Fill(Shape::Circle({15, 15}, 14), Paint::Radial({15, 15}, 14, Rgb(255, 255, 220), Rgb(255, 170, 30, 0)), 2);
     r.Fill(Shape::Circle({15, 15}, 7), Paint::Radial({13, 13}, 9, Rgb(255, 255, 240), Rgb(255, 190, 40)));
   });
+  Art::Register(kStepSocketSprite, 30, 30, 100, [](Raster& r) {
+    r.Fill(Shape::Circle({15, 15}, 10), Paint::Radial({15, 17}, 11, Rgb(20, 16, 28), Rgb(70, 60, 80)));
+    r.Stroke(Shape::Circle({15, 15}, 10), 2, Paint::Solid(Rgb(200, 190, 170)));
+  });
   Art::Register("Fx/Chunk", 32, 32, 100, DrawChunk);
   Add("Fx/Item", DrawItem);
   Art::Register("Fx/ComplimentGood", 420, 156, 100, [](Raster& r) { DrawCompliment(r, "Good!", Rgb(255, 230, 90)); });

@@ -6,7 +6,7 @@
 //                              activated look of key-path pieces; Block/<Type>Filled for the armed
 //                              look of the fully charged lamp, rainbow tile and bonus generators)
 //   Block/Cell2x2 (an invisible cell under a 2x2 block)  Block/PathArm  Block/LinkArm
-//   Block/StepMarker  Block/MultiColorBoxPart<Colour>
+//   Block/StepMarker  Block/StepSocket  Block/MultiColorBoxPart<Colour>
 //   Collectable/<CollectableType>   Element/<ElementType>
 //   Element/Conveyor<Piece> (LineH, LineV, AngleRD, AngleRU, AngleLD, AngleLU, EndL, EndR, EndU,
 //                            EndD, ArrowR, ArrowL, ArrowU, ArrowD, ArrowRD, ArrowRU, ArrowLD, ArrowLU)
@@ -52,3 +52,5 @@ inline constexpr const char* kCell2x2Sprite = "Block/Cell2x2";
 inline constexpr const char* kPathArmSprite = "Block/PathArm";
 inline constexpr const char* kLinkArmSprite = "Block/LinkArm";
 inline constexpr const char* kStepMarkerSprite = "Block/StepMarker";
+// The empty socket under a step marker: the steps a block still has to take.
+inline constexpr const char* kStepSocketSprite = "Block/StepSocket";

@@ -7,7 +7,11 @@
 #include "board/look/BoardArt.h"
 #include "board/turn/BombGem.h"
 #include "board/turn/Tile.h"
+#include "mechanics/BigBomb.h"
+#include "mechanics/Linker4x4.h"
+#include "mechanics/MultiColorBox.h"
 #include "mechanics/TransporterSpriteHelper.h"
+#include "mechanics/Unbreakable4x4Count.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/AnimationClips.h"
 #include "engine/render/Animator.h"
@@ -167,7 +171,8 @@ GameObject* MakeBlockParent(const Kind& kind, GameObject* parent) {
     const Vec3 at[4] = {{-0.6f, 0.6f, 0}, {0.6f, 0.6f, 0}, {0.6f, -0.6f, 0}, {-0.6f, -0.6f, 0}};
     for (int i = 0; i < piece_parts::kActivationPoints; ++i) {
       const std::string name = piece_parts::kActivationPointPrefix + std::to_string(i);
-      AddChildSprite(go, name.c_str(), kStepMarkerSprite, at[i], 1);
+      AddChildSprite(go, ("StepSocket" + std::to_string(i)).c_str(), kStepSocketSprite, at[i], 1);
+      AddChildSprite(go, name.c_str(), kStepMarkerSprite, at[i], 2);
     }
   }
   if (kind.block == SpecialBlockType::MultiColorBox) {
@@ -258,6 +263,36 @@ SpecialBlock* AddBlockComponent(GameObject* go, SpecialBlockType type) {
   return b;
 }
 
+// The parent's block and the components that draw its state: the count label of a colour box, the
+// step counter of a step-counting block, the parts of a multi-colour box.
+void AddBlockParentComponents(GameObject* go, SpecialBlockType type) {
+  if (IsColourCollection(type)) {
+    AddTile<Unbreakable>(go)->type = type;
+    if (auto* label = go->transform()->Find(piece_parts::kCountLabel))
+      label->gameObject()->AddComponent<Unbreakable4x4Count>();
+    return;
+  }
+  auto* block = AddTile<UnbreakableCollection>(go);
+  block->type = type;
+  if (CountsSteps(type)) {
+    BigBomb* counter = type == SpecialBlockType::LampGenerator ? go->AddComponent<LampGenerator>() : go->AddComponent<BigBomb>();
+    // The other counters show the steps taken; the lamp generator's its current one.
+    counter->ShowMode = BigBombShowMode::Less;
+    counter->specialBlock = block;
+    for (int i = 0; i < piece_parts::kActivationPoints; ++i)
+      if (auto* marker = go->transform()->Find(piece_parts::kActivationPointPrefix + std::to_string(i)))
+        counter->ActivationPoints.emplace_back(marker->gameObject());
+    counter->SetStep(0);
+  }
+  if (type == SpecialBlockType::MultiColorBox) {
+    auto* box = go->AddComponent<MultiColorBox>();
+    for (int i = 0; i < piece_parts::kMultiColorBoxParts; ++i)
+      if (auto* part = go->transform()->Find(piece_parts::kPartPrefix + std::to_string(i)))
+        box->Parts.emplace_back(part->gameObject()->GetComponent<eng::SpriteRenderer>());
+    for (int c = 0; c < 6; ++c) box->PartSprites.push_back(MultiColorBoxPartSprite(static_cast<CandyColor>(c)));
+  }
+}
+
 void AddPieceComponent(GameObject* go, const Kind& kind) {
   switch (kind.family) {
     case Family::Candy: AddTile<::Candy>(go)->color = kind.color; break;
@@ -293,14 +328,13 @@ void AddPieceComponent(GameObject* go, const Kind& kind) {
       }
       break;
     }
-    // The shared cell of the 2x2 kinds: the board sets the block's type when it places the cell.
-    case Family::BlockCell: AddBlockComponent(go, SpecialBlockType::Unbreakable); break;
-    case Family::BlockParent:
-      if (static_cast<int>(kind.block) >= 18 && static_cast<int>(kind.block) <= 23)
-        AddTile<Unbreakable>(go)->type = kind.block;
-      else
-        AddTile<UnbreakableCollection>(go)->type = kind.block;
+    // The shared cell of the 2x2 kinds: the board sets the block's type when it places the cell,
+    // and a linked kind's set-up links it to its parent.
+    case Family::BlockCell:
+      AddBlockComponent(go, SpecialBlockType::Unbreakable);
+      go->AddComponent<Linker4x4>();
       break;
+    case Family::BlockParent: AddBlockParentComponents(go, kind.block); break;
     case Family::Collectable: {
       const int t = static_cast<int>(kind.collectable);
       ::Collectable* c = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "board/model/BlockSquares.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "framework/FileUtils.h"
@@ -195,6 +196,7 @@ void Level::CheckPlayable(eng::json::Context& ctx, int maxFieldSize) const {
       ctx.Fail("must not be negative, got " + std::to_string(*target));
     }
   }
+  CheckBlockSquares(*this, ctx);
   if (!CanHoldAMove(*this)) {
     auto at = ctx.Key("tiles");
     ctx.Fail("the board can never hold a move: no three cells in a line that one swap can fill with one colour");

@@ -10,4 +10,10 @@ void SilentPresenter::FlyToGoals(eng::GameObject* piece) {
   GameBoard::ReturnToPool(piece);
 }
 
+void SilentPresenter::RetireLater(eng::GameObject* piece, float, ObjectPool*) {
+  if (!piece) return;
+  if (Tile* t = piece->GetComponent<Tile>()) t->isInDescruction = false;
+  GameBoard::ReturnToPool(piece);
+}
+
 eng::Task<void> SilentPresenter::AnnounceBonus() { co_return; }

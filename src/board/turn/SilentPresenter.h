@@ -14,11 +14,13 @@ class SilentPresenter : public IBoardPresenter {
   void MovesChanged(int) override {}
   void BoostersChanged(BoosterType, int) override {}
   void ShowSkipHint(bool) override {}
+  void ElementGoalTargetChanged(ElementType, int, const GameState&) override {}
 
   void Sound(std::string_view) override {}
   void Effect(ObjectPool*, eng::Vec3) override {}
   void EffectLater(float, ObjectPool*, eng::Vec3) override {}
   void EffectFlight(ObjectPool*, eng::Vec3, eng::Vec3, float) override {}
+  void RetireLater(eng::GameObject* piece, float, ObjectPool*) override;
   void PieceExplodes(Tile&) override {}
   void Trigger(eng::GameObject*, const char*) override {}
   void SetSortingOrder(eng::GameObject*, int) override {}

@@ -19,6 +19,8 @@ void Tile::ResetLooks() {
 }
 
 void Tile::OnEnable() {
+  static std::uint64_t lastSerial = 0;
+  poolSerial = ++lastSerial;
   ResetLooks();
   ResetForReuse();
 }

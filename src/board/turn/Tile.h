@@ -4,6 +4,7 @@
 // takes (Explode), how they look when they go (ShowExplosionFx) and what they count for
 // (UpdateGameState).
 
+#include <cstdint>
 #include <vector>
 
 #include "board/model/Enums.h"
@@ -21,6 +22,9 @@ class Tile : public eng::Component {
   int y = 0;
   bool destructable = true;
   bool isInDescruction = false;
+  // A new number each time the piece is taken from its pool (never 0): a record of "this piece"
+  // that must not carry over to the next use of the same object keeps this instead.
+  std::uint64_t poolSerial = 0;
 
   // The objects this piece's explosion takes; entries may be null (empty or off-board cells).
   virtual std::vector<eng::GameObject*> Explode() = 0;

@@ -3,6 +3,8 @@
 #include "board/hud/BoosterBar.h"
 #include "board/hud/BuyBoosterButton.h"
 #include "board/hud/GameUi.h"
+#include "board/hud/GoalUiElement.h"
+#include "board/model/Goal.h"
 #include "board/model/Level.h"
 #include "board/turn/GameBoard.h"
 #include "engine/core/Engine.h"
@@ -40,4 +42,15 @@ void BoardHudView::BoostersChanged(BoosterType type, int held) {
 
 void BoardHudView::ShowSkipHint(bool shown) {
   if (eng::GameObject* hint = board_.tapToSkipText.get()) hint->SetActive(shown);
+}
+
+void BoardHudView::ElementGoalTargetChanged(ElementType element, int amount, const GameState& state) {
+  GameUi* ui = board_.gameUi.get();
+  if (!ui || !ui->goalGroup) return;
+  for (GoalUiElement* widget : ui->goalGroup->GetComponentsInChildren<GoalUiElement>(true)) {
+    const auto* goal = widget->currentGoal ? widget->currentGoal->As<CollectElementGoal>() : nullptr;
+    if (!goal || goal->elementType != element) continue;
+    widget->targetAmount = amount;
+    widget->UpdateGoal(state, true);
+  }
 }

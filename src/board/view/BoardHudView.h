@@ -20,6 +20,7 @@ class BoardHudView {
   // Every booster button of the type shows the count.
   void BoostersChanged(BoosterType type, int held);
   void ShowSkipHint(bool shown);
+  void ElementGoalTargetChanged(ElementType element, int amount, const GameState& state);
 
  private:
   GameBoard& board_;
@@ -37,6 +38,9 @@ class WithBoardHud : public Base {
   void MovesChanged(int moves) override { hud_.MovesChanged(moves); }
   void BoostersChanged(BoosterType type, int held) override { hud_.BoostersChanged(type, held); }
   void ShowSkipHint(bool shown) override { hud_.ShowSkipHint(shown); }
+  void ElementGoalTargetChanged(ElementType element, int amount, const GameState& state) override {
+    hud_.ElementGoalTargetChanged(element, amount, state);
+  }
 
  private:
   BoardHudView hud_;

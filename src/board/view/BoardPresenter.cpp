@@ -36,8 +36,26 @@ void BoardPresenter::Sound(std::string_view name) { SoundManager::Play(name); }
 void BoardPresenter::Effect(ObjectPool* pool, eng::Vec3 at) { PlaceEffect(pool, at); }
 
 void BoardPresenter::EffectLater(float seconds, ObjectPool* pool, eng::Vec3 at) {
+  // An effect of a level already left or rebuilt does not show in the next one.
   eng::Ref<ObjectPool> ref(pool);
-  eng::DelayedCall(seconds, [ref, at] { PlaceEffect(ref.get(), at); }, &board_);
+  const eng::CancellationToken level = board_.RunToken();
+  eng::DelayedCall(seconds, [ref, at, level] {
+    if (!level.IsCancellationRequested()) PlaceEffect(ref.get(), at);
+  }, &board_);
+}
+
+void BoardPresenter::RetireLater(eng::GameObject* piece, float seconds, ObjectPool* effect) {
+  if (!piece) return;
+  // On the piece itself: its pool's reset at the next level build ends the wait with it.
+  eng::Ref<eng::GameObject> ref(piece);
+  eng::Ref<ObjectPool> fx(effect);
+  eng::DelayedCall(seconds, [ref, fx] {
+    if (!ref || !ref->activeInHierarchy()) return;
+    if (Tile* t = ref->GetComponent<Tile>()) t->isInDescruction = false;
+    const eng::Vec3 at = ref->transform()->position();
+    ReturnToOwnPool(ref.get());
+    PlaceEffect(fx.get(), at);
+  }, piece);
 }
 
 void BoardPresenter::EffectFlight(ObjectPool* pool, eng::Vec3 from, eng::Vec3 to, float seconds) {

@@ -22,6 +22,7 @@ class BoardPresenter final : public WithBoardHud<IBoardPresenter> {
   void Effect(ObjectPool* pool, eng::Vec3 at) override;
   void EffectLater(float seconds, ObjectPool* pool, eng::Vec3 at) override;
   void EffectFlight(ObjectPool* pool, eng::Vec3 from, eng::Vec3 to, float seconds) override;
+  void RetireLater(eng::GameObject* piece, float seconds, ObjectPool* effect) override;
   void PieceExplodes(Tile& piece) override;
   void Trigger(eng::GameObject* piece, const char* trigger) override;
   void SetSortingOrder(eng::GameObject* piece, int order) override;

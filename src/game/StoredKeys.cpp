@@ -114,6 +114,12 @@ void IntKey::Delete() const { eng::Prefs().DeleteKey(key); }
 std::string TextKey::Get() const { return eng::Prefs().GetString(key); }
 void TextKey::Set(std::string_view value) const { eng::Prefs().SetString(key, value); }
 bool TextKey::Has() const { return eng::Prefs().HasKey(key); }
+void TextKey::Delete() const { eng::Prefs().DeleteKey(key); }
+
+bool ChestGranted(int level) { return Get(Numbered("GrantedChestOnLevel_", level)) != 0; }
+void SetChestGranted(int level) { Set(Numbered("GrantedChestOnLevel_", level), 1); }
+bool RateDialogShown(int nextLevel) { return Has(Numbered("Rate_Dialog_", nextLevel)); }
+void SetRateDialogShown(int nextLevel) { Set(Numbered("Rate_Dialog_", nextLevel), 1); }
 
 namespace {
 // A stored time in its text form; a text that does not parse counts as none (and is logged).

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "board/api/LiveEventsApi.h"
+#include "FakeEvents.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,39 +34,6 @@
 #include "game/ZiraziRoravManager.h"
 
 namespace test {
-
-// The live events as the economy sees them, set by each test.
-struct FakeEvents : ILiveEvents {
-  bool rushActive = false;
-  bool earnedEnough = false;
-  int earned = 0;
-  int progress = 0;
-  int stepAmount = 10;
-  int commits = 0;
-  bool passActivated = false;
-  bool competitionRunning = false;
-  bool competitionStarted = false;
-  std::string placedPlayer;
-  int place = 0;
-
-  bool IsBonusRushActive() const override { return rushActive; }
-  bool EarnedEnoughForNextStep() const override { return earnedEnough; }
-  int EarnedProgress() const override { return earned; }
-  int BonusRushProgress() const override { return progress; }
-  int BonusRushStepAmount() const override { return stepAmount; }
-  void CommitBonusRushProgress(bool) override {
-    ++commits;
-    progress += earned;
-    earned = 0;
-  }
-  bool IsPassActivated() const override { return passActivated; }
-  bool IsCompetitionStarted() const override { return competitionStarted; }
-  bool IsCompetitionRunning() const override { return competitionRunning; }
-  std::optional<int> CompetitionPlaceOf(const std::string& id) const override {
-    if (id.empty() || id != placedPlayer) return std::nullopt;
-    return place;
-  }
-};
 
 class GameFixture : public ::testing::Test {
  protected:

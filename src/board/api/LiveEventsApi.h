@@ -2,6 +2,7 @@
 // What the board, the in-level scene and the game's services use of the live events (bonus rush,
 // season pass, competitions). The event services register themselves here; each may be absent.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ class ILiveEvents {
   virtual int BonusRushProgress() const { return 0; }
   virtual int BonusRushStepAmount() const { return 0; }
   virtual void CommitBonusRushProgress(bool /*eventFinished*/) {}
+  // The rush's first-time explanation is due (the level map shows it once).
+  virtual bool IsBonusRushFirstTimeAvailable() const { return false; }
 
   // Season pass.
   virtual bool IsSeasonStarted() const { return false; }
@@ -30,6 +33,16 @@ class ILiveEvents {
   virtual void SetSeasonProgress(int /*value*/) {}
   // The premium track of the current season is unlocked (no interstitials meanwhile).
   virtual bool IsPassActivated() const { return false; }
+  // A first season can start (its start level is behind the player) and starting it.
+  virtual bool CanSeasonStart() const { return false; }
+  virtual void StartFirstSeason() {}
+  // The pass still needs stars at that progress (below the sum of every step's stars).
+  virtual bool NeedMoreStars(int /*progress*/) const { return false; }
+  // The last change of the season progress: [0] progress inside the step before, [1] that step's
+  // maximum, [2] progress inside the step after, [3] its maximum, [4] the stars added.
+  virtual std::array<int, 5> LastProgressChanges() const { return {}; }
+  // Free and premium step rewards ready to claim.
+  virtual int CountOfAvailableRewards() const { return 0; }
 
   // Competitions.
   virtual bool IsCompetitionStarted() const { return false; }
@@ -39,6 +52,15 @@ class ILiveEvents {
   virtual std::optional<int> CompetitionPlaceOf(const std::string& /*playerId*/) const { return std::nullopt; }
   // Sends the player's progress to the competition server without waiting for the answer.
   virtual void SendCompetitionProgress(eng::CancellationToken /*token*/) {}
+  // The invitation to the running competition was shown; the player won or lost the stored one.
+  virtual bool CompetitionPopupShown() const { return false; }
+  virtual bool IsPlayerWinCompetition() const { return false; }
+  virtual bool IsPlayerLooseCompetition() const { return false; }
+  // Competitions the player has won.
+  virtual int CompetitionWinCount() const { return 0; }
+
+  // Win streak: a lost level reset the stored step to 0 (the lose popup).
+  virtual void OnWinStreakLost() {}
 
   static ILiveEvents* Get() { return instance_; }
   static void Register(ILiveEvents* e) { instance_ = e; }

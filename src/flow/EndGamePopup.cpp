@@ -94,6 +94,7 @@ void LosePopup::Start() {
 }
 
 void LosePopup::OnRepeatButtonPressed() {
+  if (actionStarted) return;
   IGameManager* gm = IGameManager::Get();
   const GameConfiguration* config = ZiraziRoravManager::Configuration();
   const int level = gm ? gm->lastSelectedLevel() : 0;
@@ -134,8 +135,9 @@ void LosePopup::InterstitialAdReadyEvent() {
 }
 
 void LosePopup::CloseButtonPressed() {
-  if (actionSt) return;
-  actionSt = true;
+  // One guard for both buttons: a replay under way keeps the popup from closing to the map.
+  if (actionSt || actionStarted) return;
+  actionSt = actionStarted = true;
   if (StateManager* states = StateManager::Instance.get()) states->ChangeState("levels").Forget();
   CloseToMenu();
 }
@@ -210,8 +212,8 @@ void RegisterEndGamePopups() {
     p->goalGroup = GoalRow(root, {0, -40});
     // The score goal beside others: a line under them; as the only goal: the points in the middle.
     eng::GameObject* group = ui::Element("ScoreGoalGroup", root, {700, 80}, {0, -200});
-    ui::Image("Icon", group, kScoreGoalIconSprite, {70, 70}, {-200, 0})->raycastTarget = false;
-    p->scoreGoalAmountText = ui::Text("Amount", group, "", 52, {380, 80}, {40, 0}, kBody, true);
+    ui::Image("Icon", group, kScoreGoalIconSprite, {70, 70}, {-70, 0})->raycastTarget = false;
+    p->scoreGoalAmountText = ui::Text("Amount", group, "", 52, {300, 80}, {120, 0}, kBody, true, eng::TextAnchor::MiddleLeft);
     p->scoreGoalGroup = group;
     eng::GameObject* only = ui::Element("ScoreGoalOnlyItem", root, {700, 240}, {0, -60});
     ui::Image("Icon", only, kScoreGoalIconSprite, {130, 130}, {0, 50})->raycastTarget = false;

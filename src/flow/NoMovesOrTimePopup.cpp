@@ -224,30 +224,32 @@ void NoMovesOrTimePopup::OnExitButtonPressed() {
   ended_ = true;
   ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
   if (m && m->CouldShowOfferAfterFail() && m->IsInitOfferAvailable()) {
-    OpenFailOffer("Popups/InitOfferPopup").Forget();
-    m->OfferWasShowed();
+    OpenFailOffer("Popups/InitOfferPopup", &ZiraziRoravManager::OfferWasShowed);
   } else if (m && m->CouldShowDontGiveUpOfferAfterFail()) {
-    OpenFailOffer("Popups/DontGiveUpOfferPopup").Forget();
-    m->DontGiveUpOfferWasShowed();
+    OpenFailOffer("Popups/DontGiveUpOfferPopup", &ZiraziRoravManager::DontGiveUpOfferWasShowed);
   } else if (m && m->CouldShowOfferAfterFail() && m->IsAdvancedInitOfferAvailable()) {
-    OpenFailOffer("Popups/AdvancedOfferPopup").Forget();
-    m->OfferWasShowed();
+    OpenFailOffer("Popups/AdvancedOfferPopup", &ZiraziRoravManager::OfferWasShowed);
   } else {
     ExitFromNoMovesPopup();
   }
 }
 
-eng::Task<void> NoMovesOrTimePopup::OpenFailOffer(const char* offer) {
-  eng::Ref<NoMovesOrTimePopup> self(this);
+void NoMovesOrTimePopup::OpenFailOffer(const char* offer, void (ZiraziRoravManager::*shown)()) {
   GameScene* scene = gameScene();
   if (!scene || !eng::Engine::Get().templates().Has(offer)) {
     eng::log::Warn("{}: no such offer to show after the failed level; the level ends", offer);
     ExitFromNoMovesPopup();
-    co_return;
+    return;
   }
-  // The offer opens over this popup; closing it calls ExitFromNoMovesPopup.
+  // The offer opens over this popup, which stays; the offer's close calls ExitFromNoMovesPopup.
+  OpenOffer(eng::Ref<NoMovesOrTimePopup>(this), eng::Ref<GameScene>(scene), offer).Forget();
+  if (ZiraziRoravManager* m = ZiraziRoravManager::instance.get()) (m->*shown)();
+}
+
+eng::Task<void> NoMovesOrTimePopup::OpenOffer(eng::Ref<NoMovesOrTimePopup> self, eng::Ref<GameScene> scene,
+                                              std::string offer) {
   try {
-    co_await scene->OpenPopupAsync<Popup>(offer, true);
+    if (scene) co_await scene->OpenPopupAsync<Popup>(offer, true);
   } catch (const std::exception& e) {
     eng::log::Error("{} could not open: {}", offer, e.what());
     if (self) self->ExitFromNoMovesPopup();
@@ -286,35 +288,35 @@ void RegisterNoMovesOrTimePopup() {
         ui::Text("BuyMovesText", root, TranslatedText::GetPlayOnWithMoreMovesText(moves), 52, {780, 150}, {0, 170}, kBody)
             ->gameObject();
     // The exit warning in the same place, hidden and scaled down until it shows.
-    eng::GameObject* warning = ui::Element("WarningPanel", root, {800, 230}, {0, 150});
-    ui::Image("Back", warning, "UI/White", {800, 230}, {}, eng::Color::Rgb(120, 70, 170))->raycastTarget = false;
-    p->winStreakIcon = ui::Image("WinStreakIcon", warning, WinStreakIconSprite(1), {100, 100}, {-320, 40});
-    p->bonusRushIcon = ui::Image("BonusRushIcon", warning, kBonusRushIconSprite, {100, 100}, {-320, -60});
+    eng::GameObject* warning = ui::Element("WarningPanel", root, {800, 210}, {0, 165});
+    ui::Image("Back", warning, "UI/White", {800, 210}, {}, eng::Color::Rgb(120, 70, 170))->raycastTarget = false;
+    p->winStreakIcon = ui::Image("WinStreakIcon", warning, WinStreakIconSprite(1), {90, 90}, {-320, 45});
+    p->bonusRushIcon = ui::Image("BonusRushIcon", warning, kBonusRushIconSprite, {90, 90}, {-320, -50});
     p->earnedBonusRushText = ui::Text("EarnedBonusRush", p->bonusRushIcon->gameObject(), "", 40, {100, 50}, {0, -46},
                                       eng::Color::White(), true);
     p->earnedBonusRushText->outlineWidth = 3;
     p->warningLoseEventsText =
-        ui::Text("WarningText", warning, "", 44, {600, 210}, {60, 0}, eng::Color::White(), true);
+        ui::Text("WarningText", warning, "", 44, {600, 200}, {60, 0}, eng::Color::White(), true);
     p->warningLoseEventsProgressPanel = warning;
     warning->transform()->SetLocalScale({0.2f, 0.2f, 1});
     warning->SetActive(false);
     for (int step = 1; step <= 10; ++step) p->winStreakRewardIcons.push_back(WinStreakIconSprite(step));
 
-    AnimatedButton* play = ui::Button("PlayButton", root, "", {600, 160}, {0, -40},
+    AnimatedButton* play = ui::Button("PlayButton", root, "", {600, 160}, {0, -70},
                                       Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnPlayButtonPressed), "UI/Button", kGreen);
     ui::Text("Moves", play->gameObject(), "+" + std::to_string(moves), 64, {200, 100}, {-170, 0}, eng::Color::White(), true)
         ->shadowOffset = {0, -4};
     ui::Image("Coin", play->gameObject(), kCoinSprite, {90, 90}, {40, 0})->raycastTarget = false;
     p->costText = ui::Text("Cost", play->gameObject(), "", 60, {220, 100}, {190, 0}, eng::Color::White(), true);
     p->costText->shadowOffset = {0, -4};
-    AnimatedButton* video = ui::Button("PlayForAdButton", root, "", {600, 160}, {0, -230},
+    AnimatedButton* video = ui::Button("PlayForAdButton", root, "", {600, 160}, {0, -255},
                                        Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnPlayForAdButtonPressed), "UI/Button",
                                        eng::Color::Rgb(110, 190, 255));
     ui::Text("Moves", video->gameObject(), "+" + std::to_string(adMoves), 64, {200, 100}, {-170, 0}, eng::Color::White(), true)
         ->shadowOffset = {0, -4};
     ui::Image("Video", video->gameObject(), kVideoSprite, {110, 110}, {90, 0})->raycastTarget = false;
     p->extraMovesForAds = video->gameObject();
-    ui::Button("ExitButton", root, TranslatedText::GetGiveUpText(), {420, 130}, {0, -420},
+    ui::Button("ExitButton", root, TranslatedText::GetGiveUpText(), {420, 130}, {0, -430},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnExitButtonPressed), "UI/Button", kOrange);
     return root;
   });

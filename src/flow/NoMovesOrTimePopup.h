@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Popup.h"
 
+class ZiraziRoravManager;
+
 class NoMovesOrTimePopup : public Popup, public INoMovesOrTimePopup {
  public:
   static constexpr const char* PlacementId = "rewardedVideo";
@@ -66,8 +68,10 @@ class NoMovesOrTimePopup : public Popup, public INoMovesOrTimePopup {
  private:
   bool MovesLevel() const;
   void ShowVideoButton();
-  // Opens a fail offer over the popup; the lose popup follows once it has closed.
-  eng::Task<void> OpenFailOffer(const char* offer);
+  // Opens a fail offer over the popup and marks it shown (`shown`); without that popup the level
+  // ends at once.
+  void OpenFailOffer(const char* offer, void (ZiraziRoravManager::*shown)());
+  static eng::Task<void> OpenOffer(eng::Ref<NoMovesOrTimePopup> self, eng::Ref<GameScene> scene, std::string offer);
 
   eng::Ref<GameScene> gameScene_;
   // One ending per popup: a continue, the shop detour or the exit.

@@ -33,6 +33,8 @@
 #include "flow/LevelPopups.h"
 #include "flow/LevelScene.h"
 #include "framework/StateManager.h"
+#include "framework/UiBuilder.h"
+#include "engine/core/Templates.h"
 #include "game/AdsLifecycleManager.h"
 #include "game/GameServices.h"
 #include "game/StoredKeys.h"
@@ -46,6 +48,12 @@ struct FakeTutorials : ITutorials {
   eng::Task<void> StartTutorials() override { co_return; }
   bool NextLevelHasTutorial() const override { return due; }
   bool ShouldShowRewardedAdTutorial() const override { return rewardedAdTutorial; }
+};
+
+// A popup of a screen built elsewhere, standing in for it: a panel that closes on a tap.
+struct StandInPopup : Popup {
+  std::string name;
+  void OnBackgroundClick() override { Close(); }
 };
 
 class LevelFlow : public ::testing::Test {
@@ -154,6 +162,15 @@ class LevelFlow : public ::testing::Test {
     return Shown<NoMovesOrTimePopup>();
   }
 
+  // Registers a stand-in for the popup template `name` of another screen.
+  void StandIn(const std::string& name) {
+    engine.templates().Register(name, [name](eng::GameObject* parent) {
+      eng::GameObject* root = ui::Element(name.substr(name.find('/') + 1), parent, {600, 400});
+      ui::Image("Back", root, "UI/Panel", {600, 400});
+      root->AddComponent<StandInPopup>()->name = name;
+      return root;
+    });
+  }
   // Runs out of moves and gives up: the lose popup's first frame.
   LosePopup* Lose() {
     NoMovesOrTimePopup* moves = OutOfMoves();

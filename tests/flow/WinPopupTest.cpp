@@ -17,11 +17,7 @@
 namespace {
 
 using test::LevelFlow;
-
-// A popup of a screen built elsewhere, standing in for it: a panel that closes on a tap.
-struct StandInPopup : Popup {
-  void OnBackgroundClick() override { Close(); }
-};
+using test::StandInPopup;
 
 class WinRoad : public LevelFlow {
  protected:
@@ -32,14 +28,6 @@ class WinRoad : public LevelFlow {
     StoredKeys::UserProfileTutorialCompleted.Set(1);
   }
 
-  // Registers a stand-in for a popup template of another screen.
-  void StandIn(const std::string& name) {
-    engine.templates().Register(name, [name](eng::GameObject* parent) {
-      eng::GameObject* root = ui::Element(name.substr(name.find('/') + 1), parent, {600, 400});
-      root->AddComponent<StandInPopup>();
-      return root;
-    });
-  }
   // The reward popup on screen, revealed, then closed; what it showed.
   std::vector<RewardPopupItem> CloseRewards() {
     EXPECT_TRUE(WaitFor([&] { return Shown<RewardPopup>() != nullptr; }));

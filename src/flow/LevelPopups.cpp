@@ -13,6 +13,7 @@
 #include "flow/RewardPopup.h"
 #include "game/CoinsSystem.h"
 #include "game/EconomyUi.h"
+#include "game/MetaPopups.h"
 #include "game/StoredKeys.h"
 
 namespace {
@@ -105,6 +106,7 @@ void RegisterLevelPopups() {
   RegisterEndGamePopups();
   RegisterWinPopup();
   RegisterNoMovesOrTimePopup();
+  RegisterMetaPopups();
   eng::Templates& t = eng::Engine::Get().templates();
   t.Register("Popups/BuyBoostersPopup", [](eng::GameObject* parent) {
     auto* p = Frame<BuyBoostersPopup>(parent, "BuyBoostersPopup", {860, 900}, TranslatedText::GetBoosterTitleText());

@@ -28,6 +28,6 @@ class BuyBoostersPopup : public Popup, public IBuyBoostersPopup {
 };
 
 // Registers the templates "Popups/LevelGoalsPopup", "Popups/WinPopup", "Popups/LosePopup",
-// "Popups/NoMovesOrTimePopup" and "Popups/BuyBoostersPopup", with the reward popup and the
-// economy's popups the level opens (the money box's filling among them).
+// "Popups/NoMovesOrTimePopup" and "Popups/BuyBoostersPopup", with the reward popup, the economy's
+// popups the level opens (the money box's filling among them) and the meta game's popups.
 void RegisterLevelPopups();

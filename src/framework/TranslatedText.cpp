@@ -507,3 +507,27 @@ std::string TranslatedText::GroupedNumber(long long value) {
   }
   return out;
 }
+
+std::string TranslatedText::GetSpinWheelTitleText() {
+  return Pick({"Lucky Wheel", "Roue de la chance", "Glücksrad", "Колесо фортуны", "Rueda de la suerte"});
+}
+
+std::string TranslatedText::GetSalesTitleText() {
+  return Pick({"Sale", "Soldes", "Angebote", "Распродажа", "Ofertas"});
+}
+
+std::string TranslatedText::GetProfileTitleText() {
+  return Pick({"Profile", "Profil", "Profil", "Профиль", "Perfil"});
+}
+
+std::string TranslatedText::GetEditProfileTitleText() {
+  return Pick({"Edit profile", "Modifier le profil", "Profil bearbeiten", "Изменить профиль", "Editar perfil"});
+}
+
+std::string TranslatedText::GetSignInTitleText() {
+  return Pick({"Sign in", "Connexion", "Anmelden", "Вход", "Iniciar sesión"});
+}
+
+std::string TranslatedText::GetSignOutQuestionText() {
+  return Pick({"Sign out?", "Se déconnecter ?", "Abmelden?", "Выйти из аккаунта?", "¿Cerrar sesión?"});
+}

@@ -137,6 +137,26 @@ void DrawCup(Raster& r) {
   Outlined(r, cup, Color::Rgb(150, 90, 10), Color::Rgb(255, 235, 120), Color::Rgb(235, 165, 35), 4);
 }
 
+// The game's button in grey: an item that cannot be taken yet.
+void DrawGreyButton(Raster& r) {
+  const Shape face = Shape::RoundedRect({8, 6, 224, 88}, 40);
+  const Shape depth = face.Moved({0, 8});
+  r.Shadow(depth, {0, 3}, 5, kShadow);
+  r.Fill(depth, Paint::Solid(Color::Rgb(95, 95, 110)));
+  r.Fill(face, Paint::Solid(Color::Rgb(100, 100, 115)));
+  r.Fill(face.Grown(-3), Paint::Linear({0, 8}, Color::Rgb(210, 210, 222), {0, 92}, Color::Rgb(150, 150, 165)));
+}
+
+// A medal on its ribbon.
+void DrawMedal(Raster& r) {
+  r.Fill(Shape::Polygon({{34, 4}, {58, 4}, {76, 60}, {52, 60}}), Paint::Solid(Color::Rgb(60, 120, 230)));
+  r.Fill(Shape::Polygon({{94, 4}, {70, 4}, {52, 60}, {76, 60}}), Paint::Solid(Color::Rgb(220, 60, 70)));
+  const Shape disc = Shape::Circle({64, 82}, 38);
+  r.Shadow(disc, {0, 4}, 5, kShadow);
+  Outlined(r, disc, Color::Rgb(150, 90, 10), Color::Rgb(255, 235, 120), Color::Rgb(235, 160, 30), 5);
+  r.Fill(Shape::Star({64, 84}, 22, 10, 5, 0, 2), Paint::Solid(Color::Rgb(200, 120, 20)));
+}
+
 void DrawSelection(Raster& r) {
   r.Fill(Shape::Circle({64, 64}, 60).Border(8), Paint::Solid(Color::Rgb(255, 215, 60)));
 }
@@ -238,6 +258,8 @@ void Register() {
   eng::Art::Register(kEdit, 128, 128, 100, DrawEdit);
   eng::Art::Register(kCup, 128, 128, 100, DrawCup);
   eng::Art::Register(kSelection, 128, 128, 100, DrawSelection);
+  eng::Art::Register(kMedal, 128, 128, 100, DrawMedal);
+  eng::Art::Register(kGreyButton, 240, 110, 100, DrawGreyButton, {0.5f, 0.5f}, {48, 48, 48, 48});
   eng::Art::Register("Meta/NoAvatar", 128, 128, 100, [](Raster& r) {
     r.Fill(Shape::Circle({64, 64}, 60), Paint::Linear({64, 4}, Color::Rgb(210, 200, 235), {64, 124}, Color::Rgb(140, 125, 190)));
     r.Fill(Shape::Circle({64, 50}, 22).Union(Shape::Ellipse({64, 108}, {38, 30})).Intersect(Shape::Circle({64, 64}, 60)),

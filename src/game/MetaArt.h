@@ -17,7 +17,9 @@ inline constexpr const char* kLock = "Meta/Lock";
 inline constexpr const char* kPlus = "Meta/Plus";
 inline constexpr const char* kEdit = "Meta/Edit";
 inline constexpr const char* kCup = "Meta/Cup";
+inline constexpr const char* kMedal = "Meta/Medal";
 inline constexpr const char* kSelection = "Meta/Selection";
+inline constexpr const char* kGreyButton = "Meta/ButtonGrey";
 inline constexpr int kAvatarCount = 6;
 inline constexpr int kFrameCount = 6;
 

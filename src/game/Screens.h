@@ -17,6 +17,8 @@ class ILevelMapView {
   virtual ~ILevelMapView() = default;
   virtual void UpdateMoneyboxButtonState() {}
   virtual void UpdateAdsAndOfferState() {}
+  // The profile button's avatar and frame.
+  virtual void UpdateUserProfileAvatar() {}
 };
 
 // The open sales chain popup.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FakeEvents.h"
+#include "TestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -115,9 +116,15 @@ class GameFixture : public ::testing::Test {
     engine.System<eng::Input>().InjectClick({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
     engine.RunFrames(20);
   }
-  // Saves the frame as a PNG in the test's temporary folder.
+  // An analytics record with that location was sent (an item acquired or spent there).
+  static bool ReportedAt(const std::string& location) {
+    for (const auto& e : eng::AnalyticsLog::Get().events())
+      if (e.Param("location") == location) return true;
+    return false;
+  }
+  // Saves the frame as a PNG in the test's own output folder.
   std::string Screenshot(const std::string& file) {
-    const std::string path = ::testing::TempDir() + "/" + file;
+    const std::string path = (OutputDir() / file).string();
     EXPECT_TRUE(render.SaveScreenshot(path));
     return path;
   }

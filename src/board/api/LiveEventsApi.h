@@ -62,6 +62,10 @@ class ILiveEvents {
   // Win streak: a lost level reset the stored step to 0 (the lose popup).
   virtual void OnWinStreakLost() {}
 
+  // A restored cloud save restarts the game: the event managers drop what they hold, so that the
+  // ones the start-up makes anew read the restored values.
+  virtual void TotalReset() {}
+
   static ILiveEvents* Get() { return instance_; }
   static void Register(ILiveEvents* e) { instance_ = e; }
   static void Unregister(ILiveEvents* e) {

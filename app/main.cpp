@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
       return kBadOption;
     }
   }
-  if (options.autoplay) engine.AddSystem<AutoPlayer>();
+  if (options.autoplay) engine.AddSystem<AutoPlayer>().then = options.autoplayThen;
 
   RegisterTutorialTemplates();
   RegisterLevelScene({levelCount, openLevel});

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "../board/BoardFixture.h"
+#include "../game/ConfigEdit.h"
 #include "../game/FakeEvents.h"
 #include "TestSupport.h"
+#include "UiProbe.h"
 #include "board/api/TutorialsApi.h"
 #include "board/scene/GameScene.h"
 #include "board/turn/GameBoard.h"
@@ -181,11 +183,7 @@ class LevelFlow : public ::testing::Test {
     return Shown<LosePopup>();
   }
   // The manager's configuration with the test's changes.
-  void EditConfig(const std::function<void(GameConfiguration&)>& edit) {
-    auto c = std::make_shared<GameConfiguration>(GameConfiguration::Load());
-    edit(*c);
-    manager->config = c;
-  }
+  void EditConfig(const std::function<void(GameConfiguration&)>& edit) { test::EditConfig(*manager, edit); }
 
   template <class T>
   T* Shown() {
@@ -196,26 +194,12 @@ class LevelFlow : public ::testing::Test {
   bool WaitFor(const std::function<bool()>& pred, int frames = 600) { return engine.RunUntil(pred, frames); }
   void Settle(double seconds = 1) { engine.RunSeconds(seconds); }
 
-  static eng::GameObject* Find(eng::GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (const auto& child : root->children())
-      if (eng::GameObject* found = Find(child.get(), name)) return found;
-    return nullptr;
-  }
-  static std::string TextOf(eng::GameObject* root, const std::string& name) {
-    eng::GameObject* go = Find(root, name);
-    eng::Text* t = go ? go->GetComponent<eng::Text>() : nullptr;
-    return t ? t->text() : "<no " + name + ">";
-  }
+  static eng::GameObject* Find(eng::GameObject* root, const std::string& name) { return FindNamed(root, name); }
   // Clicks the centre of a named element under `root`.
   void Click(eng::GameObject* root, const std::string& name, int frames = 20) {
-    eng::Canvas::ForceUpdateCanvases();
     eng::GameObject* go = Find(root, name);
     ASSERT_NE(go, nullptr) << name;
-    eng::Vec2 c[4];
-    eng::RectTransform::Of(go)->GetWorldCorners(c);
-    engine.System<eng::Input>().InjectClick({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    InjectClickOn(engine, go);
     engine.RunFrames(frames);
   }
   std::string Screenshot(const std::string& file) {

@@ -11,8 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "ConfigEdit.h"
 #include "FakeEvents.h"
 #include "TestSupport.h"
+#include "UiProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -82,11 +84,7 @@ class GameFixture : public ::testing::Test {
     return manager;
   }
   // The shipped configuration with changes of the test's own, put in the manager's place.
-  void EditConfig(const std::function<void(GameConfiguration&)>& edit) {
-    auto c = std::make_shared<GameConfiguration>(GameConfiguration::Load());
-    edit(*c);
-    manager->config = c;
-  }
+  void EditConfig(const std::function<void(GameConfiguration&)>& edit) { test::EditConfig(*manager, edit); }
 
   template <class T>
   T* Shown() {
@@ -94,26 +92,12 @@ class GameFixture : public ::testing::Test {
   }
   bool WaitFor(const std::function<bool()>& pred, int frames = 600) { return engine.RunUntil(pred, frames); }
 
-  static eng::GameObject* Find(eng::GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (const auto& child : root->children())
-      if (eng::GameObject* found = Find(child.get(), name)) return found;
-    return nullptr;
-  }
-  static std::string TextOf(eng::GameObject* root, const std::string& name) {
-    eng::GameObject* go = Find(root, name);
-    eng::Text* t = go ? go->GetComponent<eng::Text>() : nullptr;
-    return t ? t->text() : "<no " + name + ">";
-  }
+  static eng::GameObject* Find(eng::GameObject* root, const std::string& name) { return FindNamed(root, name); }
   // Clicks the centre of a named element under `root` and lets its button answer.
   void Click(eng::GameObject* root, const std::string& name) {
-    eng::Canvas::ForceUpdateCanvases();
     eng::GameObject* go = Find(root, name);
     ASSERT_NE(go, nullptr) << name;
-    eng::Vec2 c[4];
-    eng::RectTransform::Of(go)->GetWorldCorners(c);
-    engine.System<eng::Input>().InjectClick({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    InjectClickOn(engine, go);
     engine.RunFrames(20);
   }
   // An analytics record with that location was sent (an item acquired or spent there).

@@ -184,16 +184,17 @@ void RegisterEndGamePopups() {
     const eng::Vec2 size{920, 1260};
     auto* p = PopupFrame<LosePopup>(parent, "LosePopup", size, TranslatedText::GetLevelFailedText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     CloseButton(root, size, Call<LosePopup>(p, &LosePopup::CloseButtonPressed));
     end_popups::AddLevelTitleAndGoals(p, root, 400);
-    // The lost streak: its flame, greyed, with a word.
+    // The streak back at its start: its flame, greyed, with a word.
     eng::GameObject* streak = ui::Element("EmptyWinStreak", root, {760, 120}, {0, 90});
     eng::Image* flame = ui::Image("Icon", streak, WinStreakIconSprite(0), {110, 110}, {-280, 0}, eng::Color(1, 1, 1, 0.55f));
     flame->raycastTarget = false;
-    TranslatedText::Translate(ui::Text("Text", streak, "Your win streak is lost", 44, {560, 110}, {60, 0}, kBody, true,
+    TranslatedText::Translate(ui::Text("Text", streak, "Your win streak starts again", 44, {560, 110}, {60, 0}, kBody, true,
                                        eng::TextAnchor::MiddleLeft),
-                              "Ta série de victoires est perdue", "Deine Siegesserie ist verloren",
-                              "Серия побед прервана", "Has perdido tu racha de victorias");
+                              "Ta série de victoires recommence", "Deine Siegesserie beginnt von vorn",
+                              "Серия побед начнётся заново", "Tu racha de victorias vuelve a empezar");
     p->emptyWinStreak = streak;
     TranslatedText::Translate(ui::Text("BonusesHint", root, "Take bonuses for the next try", 42, {800, 70}, {0, -30}, kBody),
                               "Prends des bonus pour le prochain essai", "Nimm Boni für den nächsten Versuch",
@@ -201,14 +202,16 @@ void RegisterEndGamePopups() {
     const BonusType bonuses[] = {BonusType::Line, BonusType::Bomb, BonusType::ColorBomb};
     for (int i = 0; i < 3; ++i)
       p->bonusSelectionButtons.emplace_back(BonusSelectionButton::Create(root, bonuses[i], {(i - 1) * 230.f, -170}));
-    ui::Button("RepeatButton", root, TranslatedText::GetTryAgainText(), {560, 150}, {0, -430},
+    AnimatedButton* repeatButton = ui::Button("RepeatButton", root, TranslatedText::GetTryAgainText(), {560, 150}, {0, -430},
                Call<LosePopup>(p, &LosePopup::OnRepeatButtonPressed), "UI/Button", kGreen);
+    FitOnOneLine(repeatButton->gameObject()->GetComponentInChildren<eng::Text>(), 500);
     return root;
   });
   t.Register("Popups/LevelGoalsPopup", [](eng::GameObject* parent) {
     const eng::Vec2 size{860, 620};
     auto* p = PopupFrame<LevelGoalsPopup>(parent, "LevelGoalsPopup", size, TranslatedText::GetYourGoalsText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     p->goalGroup = GoalRow(root, {0, -40});
     // The score goal beside others: a line under them; as the only goal: the points in the middle.
     eng::GameObject* group = ui::Element("ScoreGoalGroup", root, {700, 80}, {0, -200});

@@ -274,6 +274,7 @@ void RegisterNoMovesOrTimePopup() {
     const eng::Vec2 size{920, 1180};
     auto* p = PopupFrame<NoMovesOrTimePopup>(parent, "NoMovesOrTimePopup", size, TranslatedText::GetOutOfMovesText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     root->AddComponent<PlaySound>();
     const GameConfiguration* config = ZiraziRoravManager::Configuration();
     const int moves = config ? config->numExtraMoves : 5;
@@ -316,8 +317,9 @@ void RegisterNoMovesOrTimePopup() {
         ->shadowOffset = {0, -4};
     ui::Image("Video", video->gameObject(), kVideoSprite, {110, 110}, {90, 0})->raycastTarget = false;
     p->extraMovesForAds = video->gameObject();
-    ui::Button("ExitButton", root, TranslatedText::GetGiveUpText(), {420, 130}, {0, -430},
+    AnimatedButton* exitButton = ui::Button("ExitButton", root, TranslatedText::GetGiveUpText(), {420, 130}, {0, -430},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnExitButtonPressed), "UI/Button", kOrange);
+    FitOnOneLine(exitButton->gameObject()->GetComponentInChildren<eng::Text>(), 360);
     return root;
   });
 }

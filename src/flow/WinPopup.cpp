@@ -399,6 +399,7 @@ void RegisterWinPopup() {
     const eng::Vec2 size{920, 1320};
     auto* p = PopupFrame<WinPopup>(parent, "WinPopup", size, TranslatedText::GetLevelCompleteText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     // The stars over their empty places, the middle one raised.
     for (int i = 0; i < 3; ++i) {
       const eng::Vec2 at{(i - 1) * 210.f, i == 1 ? 410.f : 385.f};
@@ -428,8 +429,9 @@ void RegisterWinPopup() {
     p->seasonPassProgressButton = badge;
     badge->SetActive(false);
 
-    ui::Button("NextButton", root, TranslatedText::GetNextLevelText(), {620, 160}, {0, -300},
+    AnimatedButton* nextButton = ui::Button("NextButton", root, TranslatedText::GetNextLevelText(), {620, 160}, {0, -300},
                Call<WinPopup>(p, &WinPopup::NextLevel), "UI/Button", kGreen);
+    FitOnOneLine(nextButton->gameObject()->GetComponentInChildren<eng::Text>(), 560);
     AnimatedButton* menu = ui::Button("MenuButton", root, "", {170, 150}, {-200, -480}, Call<WinPopup>(p, &WinPopup::BackToMenu));
     ui::Image("Icon", menu->gameObject(), meta_art::kHome, {100, 100})->raycastTarget = false;
     AnimatedButton* replay = ui::Button("ReplayButton", root, "", {170, 150}, {200, -480},

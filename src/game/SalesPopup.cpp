@@ -54,9 +54,12 @@ void SalesItemWidget::SetInfo(const SalesItem& item) {
     if (shown) cell->SetInfo(item.Rewards[k].type, item.Rewards[k].amount);
   }
   UpdateActiveState();
-  if (ButtonText)
+  if (ButtonText) {
     ButtonText->SetText(item.StoreId.empty() ? TranslatedText::GetSalesFreeButtonText()
                                              : eng::Services::Get().store().Price(item.StoreId));
+    ButtonText->SetFontSize(48);
+    economy_ui::FitOnOneLine(ButtonText.get(), 240);
+  }
 }
 
 void SalesItemWidget::UpdateActiveState() {
@@ -190,12 +193,13 @@ void RegisterSalesPopup() {
     const eng::Vec2 size{940, 1260};
     auto* p = PopupFrame<SalesPopup>(parent, "SalesPopup", size, TranslatedText::GetSalesTitleText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     root->AddComponent<PlaySound>();
     CloseButton(root, size, Call<SalesPopup>(p, &SalesPopup::OnCloseButtonPressed));
-    TranslatedText::Translate(ui::Text("EndsIn", root, "Ends in", 44, {300, 70}, {-60, 400}, kBody, false,
+    TranslatedText::Translate(ui::Text("EndsIn", root, "Ends in", 42, {460, 70}, {-130, 400}, kBody, false,
                                        eng::TextAnchor::MiddleRight),
                               "Se termine dans", "Endet in", "Закончится через", "Termina en");
-    p->timerText = ui::Text("Timer", root, "", 50, {260, 70}, {230, 400}, kBody, true, eng::TextAnchor::MiddleLeft);
+    p->timerText = ui::Text("Timer", root, "", 50, {240, 70}, {240, 400}, kBody, true, eng::TextAnchor::MiddleLeft);
     // The row: three items, one under the other; the taken one comes back from below.
     const float rows[] = {205, -55, -315};
     for (int i = 0; i < 3; ++i) {

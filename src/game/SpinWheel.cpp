@@ -138,7 +138,7 @@ void SpinWheelPopup::OnSpinButtonPressed() {
   if (SpinWheel* wheel = wheelAnimator.get()) wheel->SetTrigger(Triggers()[static_cast<size_t>(selectedItem)]);
   StoredKeys::NumSpins.Set(StoredKeys::NumSpins.Get() + 1);
   StoredKeys::DateLastSpin.Set(Now());
-  LumoraAnalytics::SpinData(selectedItem);
+  LumoraAnalytics::SpinData(StoredKeys::NumSpins.Get());
 }
 
 void SpinWheelPopup::OnSpinWheelAnimationFinished() {
@@ -182,6 +182,7 @@ void RegisterSpinWheelPopups() {
     auto* p = PopupFrame<SpinWheelPopup>(parent, "SpinWheelPopup", size,
                                          TranslatedText::GetSpinWheelTitleText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     CloseButton(root, size, Call<SpinWheelPopup>(p, &SpinWheelPopup::OnCloseButtonPressed));
     eng::Image* wheelImage = ui::Image("Wheel", root, meta_art::kWheel, {760, 760}, {0, 50});
     wheelImage->raycastTarget = false;
@@ -200,12 +201,13 @@ void RegisterSpinWheelPopups() {
     ui::Image("Pointer", root, meta_art::kWheelPointer, {110, 110}, {0, 440})->raycastTarget = false;
     AnimatedButton* spin = ui::Button("SpinButton", root, "", {600, 170}, {0, -510},
                                       Call<SpinWheelPopup>(p, &SpinWheelPopup::OnSpinButtonPressed), "UI/Button", kGreen);
-    TranslatedText::Translate(ui::Text("Label", spin->gameObject(), "Spin!", 64, {280, 120}, {-110, 0}, eng::Color::White(), true),
-                              "Tourner !", "Drehen!", "Крутить!", "¡Girar!");
-    eng::Image* coin = ui::Image("Coin", spin->gameObject(), kCoinSprite, {80, 80}, {90, 0});
+    eng::Text* spinLabel = ui::Text("Label", spin->gameObject(), "Spin!", 60, {360, 120}, {-90, 0}, eng::Color::White(), true);
+    spinLabel->wrap = false;
+    TranslatedText::Translate(spinLabel, "Tourner\u00A0!", "Drehen!", "Крутить!", "¡Girar!");
+    eng::Image* coin = ui::Image("Coin", spin->gameObject(), kCoinSprite, {80, 80}, {120, 0});
     coin->raycastTarget = false;
     p->coinImage = coin->gameObject();
-    p->costText = ui::Text("Cost", spin->gameObject(), "", 54, {150, 100}, {200, 0}, eng::Color::White(), true,
+    p->costText = ui::Text("Cost", spin->gameObject(), "", 54, {130, 100}, {230, 0}, eng::Color::White(), true,
                            eng::TextAnchor::MiddleLeft);
     return root;
   });
@@ -213,6 +215,7 @@ void RegisterSpinWheelPopups() {
     const eng::Vec2 size{820, 820};
     auto* p = PopupFrame<SpinWheelPrizePopup>(parent, "NewGamePopup", size, TranslatedText::GetRewardsTitleText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     p->image = ui::Image("Image", root, kCoinSprite, {240, 240}, {0, 60});
     p->image->raycastTarget = false;
     p->text = ui::Text("Amount", root, "", 72, {500, 100}, {0, -120}, kBody, true);

@@ -270,7 +270,10 @@ void LoginPopup::AppleLogin() {
 void LoginResultPopup::SetStatus(bool success) {
   if (successUI) successUI->SetActive(success);
   if (failUI) failUI->SetActive(!success);
-  if (title) title->SetText(success ? TranslatedText::GetDisableAdDescriptionTitleText() : TranslatedText::GetFailedLogInTitle());
+  if (!title) return;
+  title->SetText(success ? TranslatedText::GetDisableAdDescriptionTitleText() : TranslatedText::GetFailedLogInTitle());
+  title->SetFontSize(72);
+  economy_ui::FitOnOneLine(title.get(), 620);
 }
 
 void LogoutConfirmationPopup::ExternalLogout() {
@@ -320,6 +323,7 @@ void RegisterProfilePopups() {
     const eng::Vec2 size{920, 1020};
     auto* p = PopupFrame<UserProfilePopup>(parent, "UserProfilePopup", size, TranslatedText::GetProfileTitleText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     CloseButton(root, size, Call<UserProfilePopup>(p, &UserProfilePopup::Close));
     p->avatars = Pictures(meta_art::AvatarSprite, meta_art::kAvatarCount);
     p->frames = Pictures(meta_art::FrameSprite, meta_art::kFrameCount);
@@ -339,6 +343,7 @@ void RegisterProfilePopups() {
     const eng::Vec2 size{940, 1440};
     auto* p = PopupFrame<UserProfileEditPopup>(parent, "UserProfileEditPopup", size, TranslatedText::GetEditProfileTitleText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     CloseButton(root, size, Call<UserProfileEditPopup>(p, &UserProfileEditPopup::Close));
     p->avatars = Pictures(meta_art::AvatarSprite, meta_art::kAvatarCount);
     p->frames = Pictures(meta_art::FrameSprite, meta_art::kFrameCount);
@@ -387,6 +392,7 @@ void RegisterProfilePopups() {
     const eng::Vec2 size{860, 700};
     auto* p = PopupFrame<LoginPopup>(parent, "LoginPopup", size, TranslatedText::GetSignInTitleText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     CloseButton(root, size, Call<LoginPopup>(p, &LoginPopup::CloseAfterSignIn));
     p->AppleButton = ui::Button("AppleButton", root, "Sign in with Apple", {600, 140}, {0, 40},
                                 Call<LoginPopup>(p, &LoginPopup::AppleLogin))->gameObject();
@@ -398,6 +404,7 @@ void RegisterProfilePopups() {
     const eng::Vec2 size{820, 640};
     auto* p = PopupFrame<LoginResultPopup>(parent, "LoginResultPopup", size, "");
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     p->title = root->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
     p->successUI = ui::Image("Success", root, kTickSprite, {200, 200}, {0, 40})->gameObject();
     p->failUI = ui::Image("Fail", root, "Hud/Cross", {200, 200}, {0, 40})->gameObject();
@@ -410,6 +417,7 @@ void RegisterProfilePopups() {
     auto* p = PopupFrame<LogoutConfirmationPopup>(parent, "LogoutConfirmationPopup", size,
                                                   TranslatedText::GetSignOutQuestionText());
     eng::GameObject* root = p->gameObject();
+    FitTitle(root, size.x);
     ui::Button("ConfirmButton", root, TranslatedText::GetOkText(), {320, 140}, {-180, -120},
                Call<LogoutConfirmationPopup>(p, &LogoutConfirmationPopup::ExternalLogout), "UI/Button", kGreen);
     AnimatedButton* cancel = ui::Button("CancelButton", root, "", {320, 140}, {180, -120},

@@ -42,6 +42,13 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
       o.help = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a.rfind("--autoplay=", 0) == 0) {
+      o.autoplay = true;
+      o.autoplayThen = a.substr(std::string_view("--autoplay=").size());
+      if (o.autoplayThen != "menu" && o.autoplayThen != "giveup") {
+        error = "--autoplay=" + o.autoplayThen + ": the choices are menu and giveup";
+        return std::nullopt;
+      }
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--realtime") {
@@ -155,6 +162,9 @@ std::string GameOptionsHelp() {
          "  --input FILE       inject pointer input from FILE, one '<frame> down|move|up|click <x> <y>'\n"
          "                     per line (pixels from the top left of the 540 x 960 window)\n"
          "  --autoplay         play the level through pointer input by itself and quit when it ends\n"
+         "  --autoplay=menu    the same, then leave the end popups for the level map (Back to menu, or\n"
+         "                     Give up and Close), and quit there\n"
+         "  --autoplay=giveup  the same, giving up when the moves run out; quit on the lose popup\n"
          "  --now \"YYYY-MM-DD HH:MM\"\n"
          "                     start the clock at this local time (timers, days and months follow it)\n"
          "  --test-store       purchases ask in a small popup and are confirmed there (nothing is charged)\n"

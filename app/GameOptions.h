@@ -21,6 +21,7 @@ struct GameOptions {
   std::string screenshot;         // save the last frame as a PNG here before quitting
   std::string inputScript;        // pointer input to inject, by frame
   bool autoplay = false;          // play the level by itself, then quit when it ends
+  std::string autoplayThen;       // after the level: "" quit, "menu" leave its popups to the map, "giveup"
   std::optional<eng::DateTime> now;   // the clock starts at this local time
   bool testStore = false;             // purchases ask in a popup and are confirmed there
   std::string ads;                    // advertising network "fail", "none" or "instant"; empty: the card

@@ -38,6 +38,7 @@
 #include "framework/BackgroundMusic.h"
 #include "framework/SoundManager.h"
 #include "game/AdsLifecycleManager.h"
+#include "game/GameRestart.h"
 #include "game/GameServices.h"
 #include "game/LumoraAnalytics.h"
 #include "game/StoredKeys.h"
@@ -227,10 +228,19 @@ int main(int argc, char** argv) {
       return kBadOption;
     }
   }
-  if (options.autoplay) engine.AddSystem<AutoPlayer>();
+  if (options.autoplay) engine.AddSystem<AutoPlayer>().then = options.autoplayThen;
 
   RegisterTutorialTemplates();
   RegisterLevelScene({levelCount, openLevel});
+  // A restored cloud save starts the game again from here, on the restored progress.
+  game_restart::SetStartUp([levelCount] {
+    const int restoredNext = StoredKeys::NextLevel();
+    if (ZiraziRoravManager* manager = BuildGameManager()) manager->SetLastSelectedLevel(std::min(restoredNext, levelCount));
+    BuildSoundObjects();
+    if (AdsLifecycleManager* ads = AdsLifecycleManager::instance.get()) ads->Init();
+    RegisterLevelScene({levelCount, restoredNext <= levelCount});
+    eng::Engine::Get().scenes().LoadScene("LevelScene");
+  });
   eng::log::Info("the game opens {}", openLevel ? "level " + std::to_string(first) : std::string("the level map"));
   eng::log::ReleaseTerminal(true);
   engine.scenes().LoadScene("LevelScene");

@@ -29,6 +29,22 @@ void Input::InjectClick(Vec2 screen, int button) {
   InjectPointerUp(screen, button);
 }
 
+void Input::InjectText(std::string utf8) {
+  if (!utf8.empty()) textQueue_.push_back({std::move(utf8), EditKey::Backspace});
+}
+void Input::InjectKey(EditKey key) { textQueue_.push_back({std::string(), key}); }
+
+void Input::SetTextInputActive(bool on) {
+  if (textInput_ == on) return;
+  textInput_ = on;
+  auto* rs = Engine::Get().GetSystem<RenderSystem>();
+  if (!rs || !rs->hasWindow()) return;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
 void Input::PumpWindowEvents() {
   auto* rs = Engine::Get().GetSystem<RenderSystem>();
   if (!rs || !rs->hasWindow()) return;
@@ -71,6 +87,15 @@ void Input::PumpWindowEvents() {
         if (e.type == SDL_FINGERUP) finger_ = -1;
         break;
       }
+      case SDL_TEXTINPUT:
+        if (textInput_) InjectText(e.text.text);
+        break;
+      case SDL_KEYDOWN:
+        if (!textInput_) break;
+        if (e.key.keysym.sym == SDLK_BACKSPACE) InjectKey(EditKey::Backspace);
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) InjectKey(EditKey::Return);
+        if (e.key.keysym.sym == SDLK_ESCAPE) InjectKey(EditKey::Escape);
+        break;
       default:
         break;
     }
@@ -82,6 +107,8 @@ void Input::BeginFrame() {
   for (int b = 0; b < kButtons; ++b) down_[b] = up_[b] = false;
   frame_.clear();
   frame_.swap(queue_);
+  textFrame_.clear();
+  textFrame_.swap(textQueue_);
   for (const PointerEvent& e : frame_) {
     position_ = e.position;
     if (!Valid(e.button)) continue;

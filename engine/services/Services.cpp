@@ -7,6 +7,7 @@
 #include "engine/services/Clipboard.h"
 #include "engine/services/Cloud.h"
 #include "engine/services/CrashReporter.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/Store.h"
 #include "engine/storage/Settings.h"
 
@@ -53,6 +54,15 @@ AppleSignIn& Services::appleSignIn() {
 void Services::SetAppleSignIn(std::unique_ptr<AppleSignIn> signIn) { appleSignIn_ = std::move(signIn); }
 
 void Services::SetClipboard(std::unique_ptr<Clipboard> clipboard) { clipboard_ = std::move(clipboard); }
+
+LocalNotifications& Services::notifications() {
+  if (!notifications_) notifications_ = std::make_unique<StoredNotifications>();
+  return *notifications_;
+}
+
+void Services::SetNotifications(std::unique_ptr<LocalNotifications> notifications) {
+  notifications_ = std::move(notifications);
+}
 
 std::string Services::DataDirectory() const {
   if (!dataDir_.empty()) return dataDir_;

@@ -1,6 +1,7 @@
 #pragma once
 // The platform services of the running engine: the store, the advertising service, the cloud
-// back-end and the device's Sign in with Apple, the clipboard and the crash reporter. Each is the shipped implementation unless one was
+// back-end and the device's Sign in with Apple, the clipboard, the local notifications and the
+// crash reporter. Each is the shipped implementation unless one was
 // set (the game's options, tests):
 //
 //   auto& services = eng::Services::Get();
@@ -22,6 +23,7 @@ class AppleSignIn;
 class Clipboard;
 class Cloud;
 class CrashReporter;
+class LocalNotifications;
 class Store;
 
 class Services final : public EngineSystem {
@@ -46,6 +48,8 @@ class Services final : public EngineSystem {
   CrashReporter& crashReporter() { return *crashReporter_; }
   AppleSignIn& appleSignIn();
   void SetAppleSignIn(std::unique_ptr<AppleSignIn> signIn);
+  LocalNotifications& notifications();
+  void SetNotifications(std::unique_ptr<LocalNotifications> notifications);
 
   void BeginFrame() override;
   void Shutdown() override;
@@ -60,6 +64,7 @@ class Services final : public EngineSystem {
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<CrashReporter> crashReporter_;
   std::unique_ptr<AppleSignIn> appleSignIn_;
+  std::unique_ptr<LocalNotifications> notifications_;
 };
 
 }  // namespace eng

@@ -90,9 +90,9 @@ void LiveEvents::StartFirstSeason() {
 }
 
 bool LiveEvents::NeedMoreStars(int progress) const { return Pass() && Pass()->NeedMoreStars(progress); }
-int LiveEvents::SeasonRewardsToClaim() const { return Pass() ? Pass()->CountOfAvailableRewards.Value() : 0; }
+int LiveEvents::CountOfAvailableRewards() const { return Pass() ? Pass()->CountOfAvailableRewards.Value() : 0; }
 
-std::array<int, 5> LiveEvents::LastSeasonProgressChanges() const {
+std::array<int, 5> LiveEvents::LastProgressChanges() const {
   return Pass() ? Pass()->LastProgressChanges : std::array<int, 5>{};
 }
 
@@ -132,6 +132,9 @@ eng::Task<bool> LiveEvents::RefreshCompetitionProgress(eng::CancellationToken to
 }
 
 void LiveEvents::StopCompetitionIfOver() { CompetitionService::StopIfOver(); }
+int LiveEvents::CompetitionWinCount() const { return CompetitionService::GetWinCount(); }
+// The season pass registers and reads the store anew when the start-up makes it again.
+void LiveEvents::TotalReset() { SeasonPassManager::TotalReset(); }
 
 // ---------------------------------------------------------------- win streak
 

@@ -33,8 +33,8 @@ class LiveEvents : public eng::Component, public ILiveEvents {
   bool CanSeasonStart() const override;
   void StartFirstSeason() override;
   bool NeedMoreStars(int progress) const override;
-  int SeasonRewardsToClaim() const override;
-  std::array<int, 5> LastSeasonProgressChanges() const override;
+  int CountOfAvailableRewards() const override;
+  std::array<int, 5> LastProgressChanges() const override;
   eng::Task<void> CheckEndOfSeason() override;
 
   // Competitions.
@@ -49,6 +49,8 @@ class LiveEvents : public eng::Component, public ILiveEvents {
   bool IsPlayerLooseCompetition() const override;
   eng::Task<bool> RefreshCompetitionProgress(eng::CancellationToken token) override;
   void StopCompetitionIfOver() override;
+  int CompetitionWinCount() const override;
+  void TotalReset() override;
 
   // Win streak.
   std::vector<DailyBonusType> WinStreakPieces() const override;

@@ -494,3 +494,40 @@ std::string TranslatedText::GetNotEnoughCoinsText(int coins) {
 }
 
 std::string TranslatedText::GetPlayText() { return Pick({"Play", "Jouer", "Spielen", "Играть", "Jugar"}); }
+
+std::string TranslatedText::GroupedNumber(long long value) {
+  const std::string separator = Pick({",", "\u00A0", ".", "\u00A0", "."});
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const std::string digits = std::to_string(magnitude);
+  std::string out = value < 0 ? "-" : "";
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string TranslatedText::GetSpinWheelTitleText() {
+  return Pick({"Lucky Wheel", "Roue de la chance", "Glücksrad", "Колесо фортуны", "Rueda de la suerte"});
+}
+
+std::string TranslatedText::GetSalesTitleText() {
+  return Pick({"Sale", "Soldes", "Angebote", "Распродажа", "Ofertas"});
+}
+
+std::string TranslatedText::GetProfileTitleText() {
+  return Pick({"Profile", "Profil", "Profil", "Профиль", "Perfil"});
+}
+
+std::string TranslatedText::GetEditProfileTitleText() {
+  return Pick({"Edit profile", "Modifier le profil", "Profil bearbeiten", "Изменить профиль", "Editar perfil"});
+}
+
+std::string TranslatedText::GetSignInTitleText() {
+  return Pick({"Sign in", "Connexion", "Anmelden", "Вход", "Iniciar sesión"});
+}
+
+std::string TranslatedText::GetSignOutQuestionText() {
+  return Pick({"Sign out?", "Se déconnecter ?", "Abmelden?", "Выйти из аккаунта?", "¿Cerrar sesión?"});
+}

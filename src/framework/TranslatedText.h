@@ -137,6 +137,18 @@ class TranslatedText : public eng::Component {
   static std::string GetNotEnoughCoinsText(int coins);
   static std::string GetPlayText();
 
+  // Titles of the spin wheel, the sales, the profile and its sign-in screens.
+  static std::string GetSpinWheelTitleText();
+  static std::string GetSalesTitleText();
+  static std::string GetProfileTitleText();
+  static std::string GetEditProfileTitleText();
+  static std::string GetSignInTitleText();
+  static std::string GetSignOutQuestionText();
+
+  // A whole number with the digit-group separator of the language's number format: 12,345 in
+  // English, 12.345 in German and Spanish, 12 345 (no-break space) in French and Russian.
+  static std::string GroupedNumber(long long value);
+
   // The translation this component holds for a language; empty for English.
   const std::string& TranslationFor(Language language) const;
 

@@ -1,11 +1,15 @@
 #include "game/EconomyUi.h"
 
+#include <algorithm>
+
 #include "engine/render/Animator.h"
 #include "engine/render/Art.h"
 #include "engine/render/Raster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "framework/FrameworkAnimations.h"
 #include "framework/UiBuilder.h"
 #include "game/AlertPopup.h"
@@ -129,6 +133,25 @@ eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng:
   slider->SetMinValue(0);
   slider->SetMaxValue(max);
   return slider;
+}
+
+void FitOnOneLine(eng::Text* label, float width, int smallest) {
+  if (!label) return;
+  auto lineWidth = [label](int size) {
+    const eng::TextBlockLayout layout =
+        eng::LayoutText(eng::ParseRichText(label->text(), label->richText, label->bold), size, 0, label->lineSpacing);
+    float widest = 0;
+    for (const auto& line : layout.lines) widest = std::max(widest, line.width);
+    return widest;
+  };
+  int size = label->fontSize();
+  while (size > smallest && lineWidth(size) > width) size -= 2;
+  label->SetFontSize(size);
+}
+
+void FitTitle(eng::GameObject* popupRoot, float popupWidth) {
+  eng::Transform* title = popupRoot ? popupRoot->transform()->Find("Title") : nullptr;
+  if (title) FitOnOneLine(title->gameObject()->GetComponent<eng::Text>(), popupWidth - 200);
 }
 
 void CloseButton(eng::GameObject* root, eng::Vec2 popupSize, std::function<void()> onClick) {

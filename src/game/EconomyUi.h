@@ -13,6 +13,7 @@
 
 namespace eng {
 class Slider;
+class Text;
 }
 
 namespace economy_ui {
@@ -54,6 +55,12 @@ std::function<void()> Call(P* popup, void (P::*fn)()) {
 // A bar showing a value between 0 and `max` (not draggable) of `size` at `at`, filled in `fill`.
 eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fill,
                  float max = 1);
+
+// Makes the label's font smaller, down to `smallest`, until its text fits on one line of `width`
+// canvas units (long words of some languages would wrap a title or a button's label otherwise).
+void FitOnOneLine(eng::Text* label, float width, int smallest = 30);
+// The same for the popup's title, in the room beside the close button.
+void FitTitle(eng::GameObject* popupRoot, float popupWidth);
 
 // The round close button at the popup's top right corner.
 void CloseButton(eng::GameObject* root, eng::Vec2 popupSize, std::function<void()> onClick);

@@ -4,7 +4,9 @@
 #include "game/AdsLifecycleManager.h"
 #include "game/CloudServiceManager.h"
 #include "game/CoinsSystem.h"
+#include "game/NotificationManager.h"
 #include "game/ProfileManager.h"
+#include "game/UserProfile.h"
 #include "game/ZiraziRoravManager.h"
 
 eng::GameObject* BuildGameManagerObject() {
@@ -17,5 +19,8 @@ eng::GameObject* BuildGameManagerObject() {
   go->AddComponent<ZiraziRoravManager>();
   go->AddComponent<ProfileManager>();
   go->AddComponent<AdsLifecycleManager>();
+  // Schedules the reminders once per start-up (again after a restart, which builds this anew).
+  go->AddComponent<NotificationManager>();
+  eng::GameObject::Create("UserProfileManager")->AddComponent<UserProfileManager>();
   return go;
 }

@@ -1,12 +1,19 @@
 #include "game/ProfileManager.h"
 
+#include <climits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Cloud.h"
 #include "engine/services/Services.h"
 #include "framework/BaseScene.h"
+#include "board/model/GameConfiguration.h"
+#include "engine/json/Value.h"
+#include "engine/storage/Settings.h"
 #include "game/CloudServiceManager.h"
+#include "game/GameRestart.h"
+#include "game/ZiraziRoravManager.h"
 #include "game/LumoraAnalytics.h"
 #include "game/Screens.h"
 #include "game/StoredKeys.h"
@@ -200,13 +207,144 @@ eng::Task<void> ProfileManager::ShowPopup(bool success) {
 
 // ---------------------------------------------------------------- cloud save
 
+const std::vector<std::string>& ProfileManager::intKeys() {
+  static const std::vector<std::string> keys = {
+      "next_level", "num_coins", "moneybox_coins_count", "SeasonPass_Progress", "BonusRush_StepProgress",
+      "BonusRush_EarnedStepProgress", "BonusRush_CompletedStepNumber", "BonusRush_WonAmount", "BonusRush_FirstTime",
+      "BonusRush_IsActive", "BonusRush_IsFinished", "DisableAd", "InitOffer", "AdvancedOffer", "WinterOffer",
+      "SpringOffer", "win_streak_step_key", "SeasonPass_SeenProgress", "SeasonPass_SeasonNumber",
+      "SeasonPass_IsSeasonPassActivated", "UserAvatarProfile_Key", "UserFrameProfile_Key", "StarsLeagueCups_PlayerPrefs",
+      "StarsLeagueStage_PlayerPrefs", "last_played_level", "num_bonuses_0", "num_bonuses_1", "num_bonuses_2",
+      "num_boosters_0", "num_boosters_1", "num_boosters_3", "num_boosters_4", "num_boosters_2",
+      "Bonuses_Tutorial_Completed", "UserProfile_Tutorial_Completed", "WinStreak_Tutorial_Completed",
+      "SeasonPass_Tutorial_Completed", "SalesCurrentIndex", "SalesShown", "AdsFreeModePrefKey"};
+  return keys;
+}
+
+const std::vector<std::string>& ProfileManager::stringKeys() {
+  static const std::vector<std::string> keys = {
+      "SeasonPass_EndDateTicks", "SeasonPass_ReceivedFreeReward", "SeasonPass_ReceivedPassReward", "UsernameProfile_Key",
+      "SalesTimeKey", "TemporaryTimeFreeBoughtTimeKey", "OfferBoughtTimeKey", "AdvancedOfferBoughtTimeKey",
+      "BonusRush_StartDateTicks"};
+  return keys;
+}
+
+namespace {
+
+int LevelsCount() {
+  if (const GameConfiguration* config = ZiraziRoravManager::Configuration()) return config->levelsCount;
+  try {
+    return GameConfiguration::Load().levelsCount;
+  } catch (const std::exception& e) {
+    eng::log::Error("cloud save: the configuration cannot be read: {}", e.what());
+    return 0;
+  }
+}
+
+int SalesItemsCount() {
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  return config ? static_cast<int>(config->SaleItems.size()) : 0;
+}
+
+bool IsProfileIndex(const std::string& key) {
+  return key == "UserAvatarProfile_Key" || key == "UserFrameProfile_Key";
+}
+
+}  // namespace
+
+eng::PlayerData ProfileManager::BuildRecord(int levelsCount) {
+  eng::Settings& prefs = eng::Prefs();
+  eng::PlayerData record;
+  for (const std::string& key : intKeys()) record[key] = static_cast<std::int64_t>(prefs.GetInt(key, 0));
+  for (const std::string& key : stringKeys()) record[key] = prefs.GetString(key);
+  std::string stars = "[";
+  for (int level = 0; level <= levelsCount; ++level)
+    stars += (level ? "," : "") + std::to_string(StoredKeys::LevelStars(level));
+  record[kStarsKey] = stars + "]";
+  return record;
+}
+
+std::optional<ProfileManager::Restore> ProfileManager::ReadRecord(const eng::PlayerData& record, int levelsCount,
+                                                                   int salesItems, std::string& error) {
+  Restore out;
+  for (const std::string& key : intKeys()) {
+    auto it = record.find(key);
+    if (it == record.end()) continue;
+    const std::optional<std::int64_t> v = eng::CloudInt(it->second);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) {
+      error = key + ": not a whole number (" + eng::CloudText(it->second) + ")";
+      return std::nullopt;
+    }
+    const int value = static_cast<int>(*v);
+    // Pictures count from -1 (none); every other value is a count, a level, a flag or an index.
+    if (IsProfileIndex(key) ? value < -1 || value > 5 : value < 0) {
+      error = key + ": out of range (" + std::to_string(value) + ")";
+      return std::nullopt;
+    }
+    if (key == "SalesCurrentIndex" && value > 0 && value >= salesItems) {
+      error = key + ": no such sales item (" + std::to_string(value) + ")";
+      return std::nullopt;
+    }
+    out.ints.emplace_back(key, value);
+  }
+  for (const std::string& key : stringKeys())
+    if (auto it = record.find(key); it != record.end()) out.texts.emplace_back(key, eng::CloudText(it->second));
+  if (auto it = record.find(kStarsKey); it != record.end()) {
+    std::vector<int> stars;
+    try {
+      const eng::json::Document doc = eng::json::Document::Parse(eng::CloudText(it->second), kStarsKey);
+      const eng::json::Value root = doc.root();
+      if (!root.IsArray()) throw std::runtime_error("not an array");
+      if (root.size() > static_cast<size_t>(levelsCount) + 1)
+        throw std::runtime_error(std::to_string(root.size()) + " levels, the game has " + std::to_string(levelsCount));
+      for (size_t i = 0; i < root.size(); ++i) {
+        const std::optional<std::int64_t> n = root[i].AsInt64();
+        if (!root[i].IsNumber() || !n || *n < 0 || *n > 3)
+          throw std::runtime_error("level " + std::to_string(i) + " has " + root[i].Describe() + " stars");
+        stars.push_back(static_cast<int>(*n));
+      }
+    } catch (const std::exception& e) {
+      error = std::string(kStarsKey) + ": " + e.what();
+      return std::nullopt;
+    }
+    out.stars = std::move(stars);
+  }
+  return out;
+}
+
+void ProfileManager::ApplyRecord(const Restore& restore) {
+  eng::Settings& prefs = eng::Prefs();
+  for (const std::string& key : intKeys()) prefs.DeleteKey(key);
+  for (const std::string& key : stringKeys()) prefs.DeleteKey(key);
+  StoredKeys::ExternalLogin.Set(1);
+  for (const auto& [key, value] : restore.ints) prefs.SetInt(key, value);
+  for (const auto& [key, value] : restore.texts) prefs.SetString(key, value);
+  if (restore.stars)
+    for (size_t level = 0; level < restore.stars->size(); ++level)
+      StoredKeys::SetLevelStars(static_cast<int>(level), (*restore.stars)[level]);
+}
+
 eng::Task<void> ProfileManager::SaveCurrentProgress() {
-  // Only an account linked to an Apple identity has a cloud save; none can be linked here.
-  if (!IsUserSignedIn()) co_return;
-  eng::log::Info("cloud save: the progress record is not kept by this version");
+  // Only an account linked to an Apple identity has a cloud save.
+  if (!Cloud().IsAuthorized() || StoredKeys::ExternalLogin.Get() == 0) co_return;
+  co_await Cloud().SavePlayerData(BuildRecord(LevelsCount()));
 }
 
 eng::Task<void> ProfileManager::LoadCurrentProgress() {
-  if (!IsUserSignedIn()) co_return;
-  eng::log::Info("cloud save: the progress record is not kept by this version");
+  const eng::PlayerData record = co_await Cloud().LoadAllPlayerData();
+  const int local = eng::Prefs().GetInt("next_level", 0);
+  auto next = record.find("next_level");
+  if (next == record.end()) co_return;
+  const std::optional<std::int64_t> cloudNext = eng::CloudInt(next->second);
+  LumoraAnalytics::LoadProgress(local, cloudNext ? static_cast<int>(*cloudNext) : 0);
+  // Only a record strictly ahead is restored; the next upload overwrites an older one.
+  if (!cloudNext || *cloudNext <= local) co_return;
+  std::string error;
+  const std::optional<Restore> restore = ReadRecord(record, LevelsCount(), SalesItemsCount(), error);
+  if (!restore) {
+    eng::log::Error("cloud save: the record cannot be restored, the local progress stays: {}", error);
+    co_return;
+  }
+  ApplyRecord(*restore);
+  game_restart::Restart();
 }

@@ -9,10 +9,13 @@
 // single component of its type. The player's id and token are read from the cloud back-end
 // directly and never logged.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/reactive/Subscription.h"
+#include "engine/services/Cloud.h"
 #include "engine/tasks/Task.h"
 
 // The profile's sign-in screens, found in the loaded scenes when they are open.
@@ -48,9 +51,31 @@ class ProfileManager : public eng::Component {
   // Signs out, forgets the session and signs in anonymously again.
   eng::Task<void> ExternalLogOut();
 
-  // The cloud save of the progress, for linked accounts (the cloud-save record's own work).
+  // The cloud save, for linked accounts: after every won level the record of the progress goes
+  // up; at sign-in a record further ahead ("next_level") replaces the local values and the game
+  // restarts from its start-up. A record is read and checked whole before anything changes: any
+  // value that cannot be right leaves the local progress as it was.
   virtual eng::Task<void> SaveCurrentProgress();
   virtual eng::Task<void> LoadCurrentProgress();
+
+  // The record's keys: 40 integers and 9 texts, in this order, and the level stars under "Stars".
+  static const std::vector<std::string>& intKeys();
+  static const std::vector<std::string>& stringKeys();
+  static constexpr const char* kStarsKey = "Stars";
+  // The record of the stored progress (missing integers as 0, texts as empty); the stars of level
+  // 0 up to `levelsCount` as a JSON array.
+  static eng::PlayerData BuildRecord(int levelsCount);
+  // The values a record restores, once every one of them was found sound.
+  struct Restore {
+    std::vector<std::pair<std::string, int>> ints;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::optional<std::vector<int>> stars;
+  };
+  // Reads a whole record; nothing, with the reason, when any value is unsound.
+  static std::optional<Restore> ReadRecord(const eng::PlayerData& record,
+                                           int levelsCount, int salesItems, std::string& error);
+  // Writes a read record over the local keys (the listed keys not in it are deleted).
+  static void ApplyRecord(const Restore& restore);
 
  protected:
   void Start() override;

@@ -63,7 +63,7 @@ void GrantRewards(const std::vector<RewardPopupItem>& items, const std::function
 }
 
 eng::Task<void> ShowRewardPopup(BaseScene* scene, std::vector<RewardPopupItem> items, std::function<void()> mark,
-                                std::string title) {
+                                std::string title, bool withChest) {
   eng::Ref<BaseScene> where(scene);
   IRewardPopup* popup = nullptr;
   if (scene) {
@@ -83,6 +83,6 @@ eng::Task<void> ShowRewardPopup(BaseScene* scene, std::vector<RewardPopupItem> i
   eng::Ref<Popup> dialog(dynamic_cast<Popup*>(popup));
   popup->SetRewards(std::move(items), std::move(mark));
   if (!title.empty()) popup->SetSpecialTitle(title);
-  popup->ShowAllElements(false, nullptr).Forget();
+  popup->ShowAllElements(withChest, nullptr).Forget();
   if (dialog) co_await dialog->ExecuteDialog();
 }

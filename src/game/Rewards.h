@@ -53,8 +53,9 @@ class IRewardPopup {
   virtual void SetSpecialTitle(const std::string& titleText) = 0;
 };
 
-// Opens the reward popup on `scene`, hands it the list and the mark, starts its reveal and
-// completes when the player has closed it. When the popup cannot be shown (no scene, no template)
-// the list is granted all the same, so nothing that was earned or paid for is lost.
+// Opens the reward popup on `scene`, hands it the list and the mark, starts its reveal (a chest's,
+// `withChest`) and completes when the player has closed it. When the popup cannot be shown (no
+// scene, no template) the list is granted all the same, so nothing that was earned or paid for is
+// lost.
 eng::Task<void> ShowRewardPopup(BaseScene* scene, std::vector<RewardPopupItem> items,
-                                std::function<void()> mark = {}, std::string title = {});
+                                std::function<void()> mark = {}, std::string title = {}, bool withChest = false);

@@ -1,6 +1,7 @@
 #include "game/Screens.h"
 
 #include "board/scene/GameScene.h"
+#include "engine/core/Log.h"
 #include "framework/BaseScene.h"
 
 namespace screens {
@@ -21,6 +22,26 @@ BaseScene* FirstActiveScene() {
   for (BaseScene* scene : eng::Engine::Get().scenes().FindObjectsOfType<BaseScene>())
     if (scene->IsCanvasActive()) return scene;
   return nullptr;
+}
+
+eng::Task<bool> OpenAndWait(BaseScene* scene, std::string name) {
+  if (!scene) {
+    eng::log::Warn("{}: no scene is on screen to open it on", name);
+    co_return false;
+  }
+  if (!eng::Engine::Get().templates().Has(name)) {
+    eng::log::Warn("{}: this game has no such popup", name);
+    co_return false;
+  }
+  Popup* popup = nullptr;
+  try {
+    popup = co_await scene->OpenPopupAsync<Popup>(name, true);
+  } catch (const std::exception& e) {
+    eng::log::Error("{} could not open: {}", name, e.what());
+    co_return false;
+  }
+  if (popup) co_await popup->ExecuteDialog();
+  co_return popup != nullptr;
 }
 
 }  // namespace screens

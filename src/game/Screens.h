@@ -3,6 +3,8 @@
 // (the level map, the sales popup, the rewarded-video tutorial), which implement these interfaces
 // and are found in the loaded scenes.
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/tasks/Task.h"
 
@@ -15,6 +17,8 @@ class ILevelMapView {
   virtual ~ILevelMapView() = default;
   virtual void UpdateMoneyboxButtonState() {}
   virtual void UpdateAdsAndOfferState() {}
+  // The profile button's avatar and frame.
+  virtual void UpdateUserProfileAvatar() {}
 };
 
 // The open sales chain popup.
@@ -35,6 +39,14 @@ class IRewardedAdTutorial {
 };
 
 namespace screens {
+
+// Popups of screens built in other parts of the game, opened by their template names.
+inline constexpr const char* kShopPopup = "Popups/ShopPopup";
+inline constexpr const char* kLevelStartPopup = "Popups/LevelStartPopup";
+
+// Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
+// line) when there is no scene, no such template, or it could not open.
+eng::Task<bool> OpenAndWait(BaseScene* scene, std::string name);
 
 // The first active component of type T (a class or one of the interfaces above) in the loaded
 // scenes, or null.

@@ -121,6 +121,10 @@ int NumberedIntKey::Get(int n) const { return eng::Prefs().GetInt(Key(n)); }
 void NumberedIntKey::Set(int n, int value) const { eng::Prefs().SetInt(Key(n), value); }
 bool NumberedIntKey::Has(int n) const { return eng::Prefs().HasKey(Key(n)); }
 void NumberedIntKey::Delete(int n) const { eng::Prefs().DeleteKey(Key(n)); }
+bool ChestGranted(int level) { return Get(Numbered("GrantedChestOnLevel_", level)) != 0; }
+void SetChestGranted(int level) { Set(Numbered("GrantedChestOnLevel_", level), 1); }
+bool RateDialogShown(int nextLevel) { return Has(Numbered("Rate_Dialog_", nextLevel)); }
+void SetRateDialogShown(int nextLevel) { Set(Numbered("Rate_Dialog_", nextLevel), 1); }
 
 namespace {
 // A stored time in its text form; a text that does not parse counts as none (and is logged).

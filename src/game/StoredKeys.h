@@ -193,6 +193,30 @@ inline constexpr IntKey CompetitionStartLevel{"competition_start_level"};
 inline constexpr IntKey CompetitionStage{"competition_stage"};
 inline constexpr TextKey PurchaseInitLocation{"purchase_init_location"};
 
+// The end of a level: the chest granted once per chest level, the money box's count at the last
+// check after a win, the rating prompt's marks, the interstitial pacing's counters.
+// "GrantedChestOnLevel_" and the level number: 1 once that level's chest was granted.
+bool ChestGranted(int level);
+void SetChestGranted(int level);
+inline constexpr IntKey MoneyBoxCoinsPrev{"moneybox_coins_count_prev"};
+inline constexpr IntKey MoneyBoxAutoShown{"moneybox_auto_shown"};
+inline constexpr IntKey AppAlreadyRated{"App_Already_Rated"};
+// "Rate_Dialog_" and the next level: present once the prompt opened at that level.
+bool RateDialogShown(int nextLevel);
+void SetRateDialogShown(int nextLevel);
+inline constexpr IntKey InterstitialSkippedLevels{"interstitial_skiped_levels"};
+inline constexpr IntKey ReplayAdLevel{"ReplayAdLevel"};
+inline constexpr IntKey UserProfileTutorialCompleted{"UserProfile_Tutorial_Completed"};
+
+// The spin wheel: spins made since the last free one, and the day of the last spin.
+inline constexpr IntKey NumSpins{"num_spins"};
+inline constexpr DayKey DateLastSpin{"date_last_spin"};
+
+// The player's profile: avatar and frame indexes (-1: none chosen) and the shown name.
+inline constexpr IntKey UserAvatar{"UserAvatarProfile_Key", -1};
+inline constexpr IntKey UserFrame{"UserFrameProfile_Key", -1};
+inline constexpr TextKey Username{"UsernameProfile_Key"};
+
 // 1 while the cloud account is linked to a platform identity.
 inline constexpr IntKey ExternalLogin{"external_login"};
 // Present once the player has agreed to the terms (any value).

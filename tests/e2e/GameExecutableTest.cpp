@@ -29,6 +29,17 @@ bool PlayButtonShows(const eng::Bitmap& b) {
   return c.g > c.r + 0.25f && c.g > c.b + 0.25f;
 }
 
+// Green, as the game's buttons are.
+bool GreenAt(const eng::Bitmap& b, int x, int y) {
+  const eng::Color c = b.At(x, y);
+  return c.g > c.r + 0.25f && c.g > c.b + 0.25f;
+}
+// A gold star.
+bool GoldAt(const eng::Bitmap& b, int x, int y) {
+  const eng::Color c = b.At(x, y);
+  return c.r > 0.85f && c.g > 0.6f && c.b < 0.5f;
+}
+
 // The video library's drivers that draw (X, GL, offscreen) keep a few allocations until exit, which
 // the leak checker of a sanitizer build would report; the headless runs check the game's own memory.
 std::string WithoutLeakCheck() {
@@ -112,6 +123,30 @@ class GameExecutable : public ::testing::Test {
     while (fs::exists(test::SourceDir() / "resources" / "Levels" / (std::to_string(n + 1) + ".json"))) ++n;
     return n;
   }
+  // A copy of the shipped resources whose level 1 has the given moves limit and goal amount
+  // (texts such as "\"limit\": 2" in place of the level's own) and no end-of-level bonus.
+  fs::path LevelOneWith(const std::string& limit, const std::string& amount) {
+    const fs::path res = Resources();
+    std::string level = ReadFile(res / "Levels" / "1.json");
+    auto put = [&level](const std::string& key, const std::string& with) {
+      const size_t at = level.find(key);
+      level.replace(at, level.find_first_of(",\n}", at) - at, with);
+    };
+    put("\"limit\":", limit);
+    put("\"amount\":", amount);
+    put("\"awardSpecialCandies\":", "\"awardSpecialCandies\": false");  // straight to the popup
+    std::ofstream(res / "Levels" / "1.json") << level;
+    return res;
+  }
+  // Runs the game under a virtual X display; false (with the test skipped) when there is none.
+  int RunUnderAWindow(const std::string& args) {
+    const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
+                            " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' " + args + " > '" +
+                            (dir / "out.log").string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static bool HasXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
   void StoreInt(const std::string& key, int value) {
     eng::KeyValueStore store;
     ASSERT_TRUE(store.Open((data / "settings.db").string()));
@@ -435,5 +470,75 @@ std::vector<MechanicLevelRun> MechanicLevelRuns() {
 INSTANTIATE_TEST_SUITE_P(Levels, MechanicLevel, ::testing::ValuesIn(MechanicLevelRuns()), [](const auto& info) {
   return "Level" + std::to_string(info.param.level) + "Seed" + std::to_string(info.param.seed);
 });
+
+// The end of a level in a real run, the end popups' buttons pressed as a player presses them.
+TEST_F(GameExecutable, AWonLevelShowsTheWinPopupWhoseMenuButtonLeadsToTheMap) {
+  const fs::path won = dir / "win-popup.png";
+  ASSERT_EQ(Run(Headless(20000) + " --autoplay --screenshot '" + won.string() + "'"), 0) << Output();
+  const eng::Bitmap popup = eng::LoadPng(won.string());
+  EXPECT_TRUE(GreenAt(popup, 200, 630)) << "the Next button";
+  EXPECT_TRUE(GoldAt(popup, 165, 290)) << "the first star";
+
+  fs::remove_all(data);
+  const fs::path map = dir / "map.png";
+  ASSERT_EQ(Run(Headless(20000) + " --autoplay=menu --screenshot '" + map.string() + "'"), 0) << Output();
+  EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("autoplay: presses MenuButton"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("autoplay: on the level map"), std::string::npos) << Log();
+  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(map.string())));
+
+}
+
+TEST_F(GameExecutable, ALostLevelOffersMovesThenTheLosePopupWhoseCloseLeadsToTheMap) {
+  // Level 1 with two moves and a goal no two moves can reach.
+  const std::string resources = " --resources '" + LevelOneWith("\"limit\": 2", "\"amount\": 999").string() + "'";
+
+  const fs::path moves = dir / "out-of-moves.png";
+  ASSERT_EQ(Run(Headless(20000) + resources + " --autoplay --screenshot '" + moves.string() + "'"), 0) << Output();
+  EXPECT_NE(Log().find("autoplay: level 1 lost"), std::string::npos) << Log();
+  EXPECT_TRUE(GreenAt(eng::LoadPng(moves.string()), 230, 545)) << "the extra moves for coins";
+
+  fs::remove_all(data);
+  const fs::path lose = dir / "lose-popup.png";
+  ASSERT_EQ(Run(Headless(20000) + resources + " --autoplay=giveup --screenshot '" + lose.string() + "'"), 0)
+      << Output();
+  EXPECT_NE(Log().find("autoplay: presses ExitButton"), std::string::npos) << Log();
+  EXPECT_TRUE(GreenAt(eng::LoadPng(lose.string()), 150, 715)) << "the lose popup's Try again";
+
+  fs::remove_all(data);
+  const fs::path map = dir / "map.png";
+  ASSERT_EQ(Run(Headless(20000) + resources + " --autoplay=menu --screenshot '" + map.string() + "'"), 0) << Output();
+  EXPECT_NE(Log().find("autoplay: presses CloseButton"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("autoplay: on the level map"), std::string::npos) << Log();
+  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(map.string())));
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((data / "settings.db").string()));
+  EXPECT_LE(store.GetInt("next_level"), 1);
+}
+
+// Under a window the end popups look as they do headless: a level won at its first move, and one
+// whose moves run out at once.
+TEST_F(GameExecutable, UnderAWindowTheWinAndOutOfMovesPopupsShow) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const struct {
+    const char* name;
+    std::string limit, amount;
+    int x, y;  // a point of the popup's green button
+  } cases[] = {{"win", "\"limit\": 30", "\"amount\": 1", 200, 630}, {"out-of-moves", "\"limit\": 1", "\"amount\": 999", 230, 545}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    const fs::path res = LevelOneWith(c.limit, c.amount);
+    const fs::path shot = dir / (std::string(c.name) + "-window.png");
+    ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --resources '" + res.string() +
+                              "' --autoplay --frames 1500 --screenshot '" + shot.string() + "'"),
+              0)
+        << Output();
+    const eng::Bitmap b = eng::LoadPng(shot.string());
+    ASSERT_EQ(b.width, 540);
+    EXPECT_TRUE(GreenAt(b, c.x, c.y));
+    fs::remove_all(dir / "resources");
+  }
+}
 
 }  // namespace

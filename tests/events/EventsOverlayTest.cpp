@@ -33,7 +33,7 @@ TEST_F(EventsOverlay, ShowsEveryEventsStateAndTheMapChecksEndASeason) {
   Click(overlay->gameObject(), "EventsDebugTab");
   EXPECT_TRUE(overlay->isOpen());
   engine.RunFrames(40);
-  const std::string text = TextOf(overlay->gameObject(), "State");
+  const std::string text = test::TextOf(overlay->gameObject(), "State");
   EXPECT_NE(text.find("Season 1: 5 stars"), std::string::npos) << text;
   EXPECT_NE(text.find("Bonus rush: running, step 1/"), std::string::npos) << text;
   EXPECT_NE(text.find("earned 3"), std::string::npos) << text;

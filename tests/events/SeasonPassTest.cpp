@@ -276,7 +276,7 @@ TEST_F(SeasonPass, ASeasonDueStartsAtTheMapsCheckAndAWinRaisesItThroughTheSeam) 
   EXPECT_EQ(pass->SeasonNumber.Value(), 1);
   seam->SetSeasonProgress(seam->SeasonProgress() + 3);
   EXPECT_EQ(SeasonPassManager::GetCurrentProgress(), 3);
-  EXPECT_EQ(seam->LastSeasonProgressChanges()[4], 3);
+  EXPECT_EQ(seam->LastProgressChanges()[4], 3);
 }
 
 }  // namespace

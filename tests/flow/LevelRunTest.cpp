@@ -403,15 +403,17 @@ TEST_F(LevelRun, ABoardThatTheReRollsLeaveWithoutAMoveEndsAsOutOfMovesWhenItStar
 }
 
 TEST_F(LevelRun, ContinueResumesTheLevelWithTheConfiguredExtraMoves) {
+  StoredKeys::SetCoins(manager->gameConfig().extraMovesCost.front());
   StartLevel(1, Level1());
   board->currentLimit = 0;
   scene->CheckEndGame(0).Forget();
   ASSERT_TRUE(WaitFor([&] { return Shown<NoMovesOrTimePopup>() != nullptr; }));
   engine.RunFrames(5);
-  Shown<NoMovesOrTimePopup>()->OnContinuePressed();
+  Shown<NoMovesOrTimePopup>()->OnPlayButtonPressed();
   EXPECT_FALSE(scene->gameFinished);
   EXPECT_EQ(board->currentLimit, manager->gameConfig().numExtraMoves);
   EXPECT_EQ(scene->extraMovesUsedIndex, 1);
+  EXPECT_EQ(StoredKeys::Coins(), 0);
 }
 
 TEST_F(LevelRun, AFirstWinFromTheMoneyBoxsStartLevelFliesItsCoinsIntoTheBoxAReplayDoesNot) {

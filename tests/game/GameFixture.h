@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "board/api/LiveEventsApi.h"
+#include "ConfigEdit.h"
+#include "FakeEvents.h"
+#include "TestSupport.h"
+#include "UiProbe.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,39 +37,6 @@
 #include "game/ZiraziRoravManager.h"
 
 namespace test {
-
-// The live events as the economy sees them, set by each test.
-struct FakeEvents : ILiveEvents {
-  bool rushActive = false;
-  bool earnedEnough = false;
-  int earned = 0;
-  int progress = 0;
-  int stepAmount = 10;
-  int commits = 0;
-  bool passActivated = false;
-  bool competitionRunning = false;
-  bool competitionStarted = false;
-  std::string placedPlayer;
-  int place = 0;
-
-  bool IsBonusRushActive() const override { return rushActive; }
-  bool EarnedEnoughForNextStep() const override { return earnedEnough; }
-  int EarnedProgress() const override { return earned; }
-  int BonusRushProgress() const override { return progress; }
-  int BonusRushStepAmount() const override { return stepAmount; }
-  void CommitBonusRushProgress(bool) override {
-    ++commits;
-    progress += earned;
-    earned = 0;
-  }
-  bool IsPassActivated() const override { return passActivated; }
-  bool IsCompetitionStarted() const override { return competitionStarted; }
-  bool IsCompetitionRunning() const override { return competitionRunning; }
-  std::optional<int> CompetitionPlaceOf(const std::string& id) const override {
-    if (id.empty() || id != placedPlayer) return std::nullopt;
-    return place;
-  }
-};
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -113,11 +84,7 @@ class GameFixture : public ::testing::Test {
     return manager;
   }
   // The shipped configuration with changes of the test's own, put in the manager's place.
-  void EditConfig(const std::function<void(GameConfiguration&)>& edit) {
-    auto c = std::make_shared<GameConfiguration>(GameConfiguration::Load());
-    edit(*c);
-    manager->config = c;
-  }
+  void EditConfig(const std::function<void(GameConfiguration&)>& edit) { test::EditConfig(*manager, edit); }
 
   template <class T>
   T* Shown() {
@@ -125,31 +92,23 @@ class GameFixture : public ::testing::Test {
   }
   bool WaitFor(const std::function<bool()>& pred, int frames = 600) { return engine.RunUntil(pred, frames); }
 
-  static eng::GameObject* Find(eng::GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (const auto& child : root->children())
-      if (eng::GameObject* found = Find(child.get(), name)) return found;
-    return nullptr;
-  }
-  static std::string TextOf(eng::GameObject* root, const std::string& name) {
-    eng::GameObject* go = Find(root, name);
-    eng::Text* t = go ? go->GetComponent<eng::Text>() : nullptr;
-    return t ? t->text() : "<no " + name + ">";
-  }
+  static eng::GameObject* Find(eng::GameObject* root, const std::string& name) { return FindNamed(root, name); }
   // Clicks the centre of a named element under `root` and lets its button answer.
   void Click(eng::GameObject* root, const std::string& name) {
-    eng::Canvas::ForceUpdateCanvases();
     eng::GameObject* go = Find(root, name);
     ASSERT_NE(go, nullptr) << name;
-    eng::Vec2 c[4];
-    eng::RectTransform::Of(go)->GetWorldCorners(c);
-    engine.System<eng::Input>().InjectClick({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    InjectClickOn(engine, go);
     engine.RunFrames(20);
   }
-  // Saves the frame as a PNG in the test's temporary folder.
+  // An analytics record with that location was sent (an item acquired or spent there).
+  static bool ReportedAt(const std::string& location) {
+    for (const auto& e : eng::AnalyticsLog::Get().events())
+      if (e.Param("location") == location) return true;
+    return false;
+  }
+  // Saves the frame as a PNG in the test's own output folder.
   std::string Screenshot(const std::string& file) {
-    const std::string path = ::testing::TempDir() + "/" + file;
+    const std::string path = (OutputDir() / file).string();
     EXPECT_TRUE(render.SaveScreenshot(path));
     return path;
   }

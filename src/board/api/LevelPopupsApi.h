@@ -34,6 +34,9 @@ class INoMovesOrTimePopup {
   virtual ~INoMovesOrTimePopup() = default;
   virtual void SetTempBonusRushCount(int count) = 0;
   virtual void SetGameScene(GameScene* scene) = 0;
+  // Ends the attempt: the failure is reported and the lose popup follows (a fail offer opened over
+  // the popup calls it when it closes; a second call does nothing).
+  virtual void ExitFromNoMovesPopup() {}
 };
 
 class IMoneyboxRewardPopup {

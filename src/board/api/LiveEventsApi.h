@@ -45,14 +45,16 @@ class ILiveEvents {
   virtual void SetSeasonProgress(int /*value*/) {}
   // The premium track of the current season is unlocked (no interstitials meanwhile).
   virtual bool IsPassActivated() const { return false; }
-  // The player passed the season's start level; a season ending next month starts; more stars are
-  // needed at that progress; rewards ready to claim (0 or less: none); the last change of the
-  // progress (inside the step and the step's stars before it, the same after it, the change).
+  // A first season can start (its start level is behind the player) and starting it.
   virtual bool CanSeasonStart() const { return false; }
   virtual void StartFirstSeason() {}
+  // The pass still needs stars at that progress (below the sum of every step's stars).
   virtual bool NeedMoreStars(int /*progress*/) const { return false; }
-  virtual int SeasonRewardsToClaim() const { return 0; }
-  virtual std::array<int, 5> LastSeasonProgressChanges() const { return {}; }
+  // The last change of the season progress: [0] progress inside the step before, [1] that step's
+  // maximum, [2] progress inside the step after, [3] its maximum, [4] the stars added.
+  virtual std::array<int, 5> LastProgressChanges() const { return {}; }
+  // Free and premium step rewards ready to claim (0 or less: none).
+  virtual int CountOfAvailableRewards() const { return 0; }
   // Starts the first season when due; at a season's end pays its unclaimed rewards and starts the
   // next (the level map awaits it each time it shows).
   virtual eng::Task<void> CheckEndOfSeason() { co_return; }
@@ -70,15 +72,23 @@ class ILiveEvents {
   virtual bool CanOfferCompetition() const { return false; }
   virtual bool CompetitionPopupShown() const { return false; }
   virtual void SetCompetitionPopupShown(bool /*shown*/) {}
+  // The player won or lost the stored competition; competitions the player has won.
   virtual bool IsPlayerWinCompetition() const { return false; }
   virtual bool IsPlayerLooseCompetition() const { return false; }
+  virtual int CompetitionWinCount() const { return 0; }
   // Fetches and stores the standings while joined; false when none came back (no internet).
   virtual eng::Task<bool> RefreshCompetitionProgress(eng::CancellationToken /*token*/) { co_return false; }
   // While joined: stops a competition whose window closed or that is outdated.
   virtual void StopCompetitionIfOver() {}
 
-  // Win streak: the pieces its rewards place on the board at a level start, one per reward entry.
+  // Win streak: the pieces its rewards place on the board at a level start, one per reward entry;
+  // a lost level reset the stored step to 0 (the lose popup).
   virtual std::vector<DailyBonusType> WinStreakPieces() const { return {}; }
+  virtual void OnWinStreakLost() {}
+
+  // A restored cloud save restarts the game: the event managers drop what they hold, so that the
+  // ones the start-up makes anew read the restored values.
+  virtual void TotalReset() {}
 
   static ILiveEvents* Get() { return instance_; }
   static void Register(ILiveEvents* e) { instance_ = e; }

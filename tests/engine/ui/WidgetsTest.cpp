@@ -5,6 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Toggle.h"
@@ -22,6 +24,46 @@ class WidgetsTest : public RenderFixture {
   Input& input = engine.System<Input>();
   static Vec2 At(Vec2 fromCentre) { return Vec2{270, 480} + fromCentre; }
 };
+
+TEST_F(WidgetsTest, AnInputFieldTakesTypedTextWhileFocusedAndEndsItsEditOnReturnOrAPressElsewhere) {
+  Image* back = MakeImage(canvas->gameObject(), {0, 0}, {300, 60});
+  auto* field = back->gameObject()->AddComponent<InputField>();
+  auto* label = GameObject::Create("Label", back->gameObject())->AddComponent<Text>();
+  field->textComponent = label;
+  field->characterLimit = 5;
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](std::string t) { ended.push_back(t); });
+  // Typing before it is focused does nothing.
+  input.InjectText("x");
+  engine.Frame();
+  EXPECT_EQ(field->text(), "");
+  input.InjectClick(At({0, 0}));
+  engine.Frame();
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_TRUE(input.textInputActive());
+  // Control characters are dropped; the limit counts characters, not bytes.
+  input.InjectText("Zo\xC3\xAB\t\n");
+  input.InjectText("\xD0\x96\xD0\x96\xD0\x96");
+  engine.Frame();
+  EXPECT_EQ(field->text(), "Zo\xC3\xAB\xD0\x96\xD0\x96");
+  EXPECT_EQ(label->text(), field->text() + "|");
+  input.InjectKey(EditKey::Backspace);
+  input.InjectKey(EditKey::Backspace);
+  input.InjectKey(EditKey::Return);
+  input.InjectText("ignored");
+  engine.Frame();
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zo\xC3\xAB"}));
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(input.textInputActive());
+  EXPECT_EQ(label->text(), "Zo\xC3\xAB");
+  // A press outside the field ends the edit as well.
+  input.InjectClick(At({0, 0}));
+  engine.Frame();
+  input.InjectClick(At({0, 200}));
+  engine.Frame();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended.size(), 2u);
+}
 
 TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsMark) {
   Image* box = MakeImage(canvas->gameObject(), {0, 0}, {80, 80});

@@ -1,0 +1,231 @@
+// The charging blocks: lamps, whose armed lamps turn candies into lamp candies at the turn end, and
+// rainbow tile generators, which paint rainbow tiles under candies until the level's goal is
+// covered. Hits go through the board's procedure; turn ends are run to their end.
+
+#include <gtest/gtest.h>
+
+#include "board/look/FxPool.h"
+#include "board/look/TilePool.h"
+#include "board/turn/BombGem.h"
+#include "board/turn/LampActivated.h"
+#include "engine/core/Log.h"
+#include "framework/ObjectPool.h"
+#include "mechanics/LampGameMechanic.h"
+#include "mechanics/MechanicFixture.h"
+#include "mechanics/RainbowTileGeneratorGameMechanic.h"
+
+namespace {
+
+using SB = SpecialBlockType;
+
+class ChargingBlocks : public test::MechanicFixture {
+ protected:
+  void Hit(int x, int y) { board->DestroySpecialBlocksInternal(board->GetTile(x, y), false, nullptr); }
+  SB TypeAt(int x, int y) const {
+    const SpecialBlock* b = PieceAt<SpecialBlock>(x, y);
+    return b ? b->type : SB::Marshmallow;
+  }
+  int LampCandies() const {
+    int n = 0;
+    for (eng::GameObject* go : board->tiles)
+      if (const Candy* c = go ? go->GetComponent<Candy>() : nullptr) n += c->isFromLamp;
+    return n;
+  }
+  int FlightsFrom(eng::Vec3 at) const {
+    int n = 0;
+    for (const auto& f : shown->effectFlights) n += f.from.x == at.x && f.from.y == at.y;
+    return n;
+  }
+  int Painted() const {
+    int n = 0;
+    for (int i = 0; i < board->cells.size(); ++i) n += board->LevelCell(i)->elementType == ElementType::RainbowTile1;
+    return n;
+  }
+};
+
+// ---------------------------------------------------------------- lamps
+
+TEST_F(ChargingBlocks, ALampChargesOneStateAHitAndAFullLampIsArmedOnceATurn) {
+  LoadRows({".....", ".....", "..l..", ".....", "....."}, {{'l', test::Block("Lamp")}});
+  auto& lamps = Mechanic<LampGameMechanic>();
+  struct Step {
+    SB type;
+    int lamps8, lamps9;
+    int pending;
+    bool filled;
+  };
+  // The fourth hit lands on an armed lamp: nothing is counted and no candies are added.
+  const Step steps[] = {{SB::LampActive, 1, 0, 0, false},
+                        {SB::LampActive2, 1, 1, 0, false},
+                        {SB::LampActive2, 1, 1, 3, true},
+                        {SB::LampActive2, 1, 1, 3, true}};
+  int score = board->gameState.score;
+  const int stepScore = board->gameConfig->GetTileScore(TileScoreType::SpecialBlock);
+  for (const Step& s : steps) {
+    const bool steps = TypeAt(2, 2) != SB::LampActive2;
+    Hit(2, 2);
+    SCOPED_TRACE(eng::NameOf(s.type));
+    EXPECT_EQ(TypeAt(2, 2), s.type);
+    EXPECT_EQ(board->gameState.Collected(SB::Lamp), s.lamps8);
+    EXPECT_EQ(board->gameState.Collected(SB::LampActive), s.lamps9);
+    EXPECT_EQ(lamps.pendingCandies(), s.pending);
+    EXPECT_EQ(board->GetTile(2, 2)->GetComponent<LampActivated>() &&
+                  board->GetTile(2, 2)->GetComponent<LampActivated>()->filled(),
+              s.filled);
+    if (steps) score += stepScore;
+    EXPECT_EQ(board->gameState.score, score);
+  }
+  EXPECT_EQ(shown->held.size(), 1u);
+
+  const eng::Vec3 lampAt = board->cells.Position(Idx(2, 2));
+  eng::log::LogCapture log;
+  Run(lamps.TurnEndUpdate(board));
+  EXPECT_TRUE(log.Contains("Start replacing candies"));
+  EXPECT_EQ(TypeAt(2, 2), SB::Lamp);
+  EXPECT_EQ(board->gameState.Collected(SB::LampActive2), 1);
+  EXPECT_EQ(board->gameState.score, score + stepScore);
+  EXPECT_EQ(LampCandies(), 3);
+  EXPECT_EQ(FlightsFrom(lampAt), 3);
+  EXPECT_TRUE(shown->held.empty()) << "the glow goes with the firing";
+  EXPECT_EQ(lamps.pendingCandies(), 0);
+}
+
+struct TwoLampsCase {
+  const char* name;
+  std::string row;  // two armed lamps at 0 and 1, then the candidates
+  int converted;
+  int firstFlights, secondFlights;
+};
+
+class TwoLamps : public ChargingBlocks, public ::testing::WithParamInterface<TwoLampsCase> {};
+
+TEST_P(TwoLamps, TheFirstLampsFlightsGoToTheFirstThreeChosenAndEveryCandidateCanBeChosen) {
+  const TwoLampsCase& c = GetParam();
+  LoadRows({c.row}, {{'a', test::Block("LampActive2")}, {'m', test::Block("Marshmallow")}, {'g', test::BombGemCell()}});
+  Hit(0, 0);
+  Hit(1, 0);
+  const eng::Vec3 first = board->cells.Position(0), second = board->cells.Position(1);
+  Run(Mechanic<LampGameMechanic>().TurnEndUpdate(board));
+  EXPECT_EQ(LampCandies(), c.converted);
+  EXPECT_EQ(FlightsFrom(first), c.firstFlights);
+  EXPECT_EQ(FlightsFrom(second), c.secondFlights);
+  EXPECT_EQ(shown->Effects(fxPool->candyChangesToCandyFromLamp.get()), c.converted);
+  for (int x = 2; x < board->width(); ++x) {
+    const Candy* candy = PieceAt<Candy>(x, 0);
+    if (!candy) continue;
+    // In its colour and over the floor; a bomb gem becomes a plain lamp candy of its colour.
+    EXPECT_TRUE(candy->isFromLamp) << x;
+    EXPECT_EQ(Order(candy->gameObject()), 1);
+    EXPECT_EQ(PieceAt<BombGem>(x, 0), nullptr);
+    if (c.row[static_cast<size_t>(x)] == 'R' || c.row[static_cast<size_t>(x)] == 'g') {
+      EXPECT_EQ(candy->color, CandyColor::Red);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Candidates, TwoLamps,
+                         ::testing::Values(TwoLampsCase{"six", "aaRRBRGY", 6, 3, 3},
+                                           TwoLampsCase{"four", "aaRRBRmm", 4, 3, 1},
+                                           TwoLampsCase{"a bomb gem among five", "aagRRBRm", 5, 3, 2}),
+                         test::CaseName());
+
+TEST_F(ChargingBlocks, ATurnEndWithoutAnArmedLampOnlyWritesItsLine) {
+  LoadRows({"RRBRl"}, {{'l', test::Block("LampActive2")}});
+  const auto grid = Grid();
+  eng::log::LogCapture log;
+  Run(Mechanic<LampGameMechanic>().TurnEndUpdate(board));
+  EXPECT_TRUE(log.Contains("Start replacing candies"));
+  EXPECT_EQ(Grid(), grid);
+  EXPECT_EQ(LampCandies(), 0);
+  EXPECT_EQ(TypeAt(4, 0), SB::LampActive2);
+  EXPECT_TRUE(shown->effectFlights.empty());
+}
+
+TEST_F(ChargingBlocks, AFullLampTakenFromItsPoolShowsItsDefaultLookEvenWhenItWentBackArmed) {
+  LoadRows({"RRBRa"}, {{'a', test::Block("LampActive2")}});
+  Hit(4, 0);
+  eng::GameObject* armed = board->GetTile(4, 0);
+  ASSERT_TRUE(armed->GetComponent<LampActivated>()->filled());
+  ReturnToOwnPool(armed);
+  eng::GameObject* again = tilePool->lampActive2Pool->GetObject();
+  EXPECT_EQ(again, armed) << "the pool hands the same object out again";
+  EXPECT_FALSE(again->GetComponent<LampActivated>()->filled());
+}
+
+// ---------------------------------------------------------------- rainbow tile generators
+
+std::string RainbowGoal(int amount) {
+  return test::Goal("CollectElementGoal", "\"elementType\":\"RainbowTile1\",\"amount\":" + std::to_string(amount));
+}
+
+struct RainbowCase {
+  const char* name;
+  std::vector<std::string> goals;
+  std::vector<int> painted;  // per turn, with the generator armed in each
+  bool disabledAfter;        // every generator is disabled after the last turn
+};
+
+class RainbowGenerator : public ChargingBlocks, public ::testing::WithParamInterface<RainbowCase> {};
+
+TEST_P(RainbowGenerator, PaintsUnderCandiesUntilTheGoalIsCoveredThenEveryGeneratorIsDisabled) {
+  const RainbowCase& c = GetParam();
+  // An armed generator at (2,2) and an uncharged one at (0,0), which is disabled with it.
+  LoadRows({"r....", ".....", "..a..", ".....", "....."},
+           {{'a', test::Block("RainbowTileGeneratorActive2")}, {'r', test::Block("RainbowTileGenerator")}}, c.goals);
+  auto& generators = Mechanic<RainbowTileGeneratorGameMechanic>();
+  int total = 0;
+  for (size_t turn = 0; turn < c.painted.size(); ++turn) {
+    SCOPED_TRACE(turn);
+    while (TypeAt(2, 2) != SB::RainbowTileGeneratorActive2 && TypeAt(2, 2) != SB::RainbowTileGeneratorDisable)
+      Hit(2, 2);
+    Hit(2, 2);
+    Run(generators.TurnEndUpdate(board));
+    total += c.painted[turn];
+    EXPECT_EQ(Painted(), total);
+    EXPECT_EQ(generators.generatedCount(), total);
+  }
+  const SB expected = c.disabledAfter ? SB::RainbowTileGeneratorDisable : SB::RainbowTileGenerator;
+  EXPECT_EQ(TypeAt(2, 2), expected);
+  EXPECT_EQ(TypeAt(0, 0), expected);
+  for (int i = 0; i < board->cells.size(); ++i)
+    if (board->LevelCell(i)->elementType == ElementType::RainbowTile1) {
+      // Under its candy, which stays as it was.
+      EXPECT_EQ(Order(board->tileElements[static_cast<size_t>(i)]), -1);
+      EXPECT_NE(board->tiles[static_cast<size_t>(i)]->GetComponent<Candy>(), nullptr);
+    }
+  if (c.disabledAfter) {
+    // Disabled silently, and a hit does nothing to a disabled generator.
+    const int counted = board->gameState.Collected(SB::RainbowTileGeneratorActive2);
+    Hit(0, 0);
+    EXPECT_EQ(TypeAt(0, 0), SB::RainbowTileGeneratorDisable);
+    EXPECT_EQ(board->gameState.Collected(SB::RainbowTileGeneratorActive2), counted);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, RainbowGenerator,
+    ::testing::Values(RainbowCase{"goal of five", {RainbowGoal(5)}, {3, 2}, true},
+                      RainbowCase{"goal of none", {RainbowGoal(0)}, {0}, true},
+                      RainbowCase{"no goal", {test::Goal("ReachScoreGoal", "\"score\":100000")}, {3, 3, 3}, false}),
+    test::CaseName());
+
+TEST_F(ChargingBlocks, ARainbowTileGoesOnlyUnderACandyOnABareCell) {
+  // Every candy but the red one at (3,2) stands on syrup; the generator's own cell is a block's.
+  LoadRows({"asss", "ssss", "sssR"}, {{'a', test::Block("RainbowTileGeneratorActive2")}, {'s', test::CandyOn("Syrup1")}});
+  auto& generators = Mechanic<RainbowTileGeneratorGameMechanic>();
+  Hit(0, 0);
+  Run(generators.TurnEndUpdate(board));
+  EXPECT_EQ(Painted(), 1);
+  EXPECT_EQ(ElementAt(3, 2), ElementType::RainbowTile1);
+  EXPECT_EQ(shown->effectFlights.size(), 1u);
+  EXPECT_EQ(board->gameState.Collected(SB::RainbowTileGeneratorActive2), 1);
+  // A painted cell is no candidate any more.
+  Hit(0, 0);
+  Hit(0, 0);
+  Hit(0, 0);
+  Run(generators.TurnEndUpdate(board));
+  EXPECT_EQ(Painted(), 1);
+  EXPECT_EQ(generators.generatedCount(), 1);
+}
+
+}  // namespace

@@ -10,6 +10,10 @@
 #include "board/turn/LampActivated.h"
 #include "engine/core/Log.h"
 #include "framework/ObjectPool.h"
+#include "mechanics/BonusBombGeneratorGameMechanic.h"
+#include "mechanics/BonusDoubleGeneratorGameMechanic.h"
+#include "mechanics/BonusGeneratorGameMechanic.h"
+#include "mechanics/ColorGeneratorGameMechanic.h"
 #include "mechanics/LampGameMechanic.h"
 #include "mechanics/MechanicFixture.h"
 #include "mechanics/RainbowTileGeneratorGameMechanic.h"
@@ -34,6 +38,21 @@ class ChargingBlocks : public test::MechanicFixture {
   int FlightsFrom(eng::Vec3 at) const {
     int n = 0;
     for (const auto& f : shown->effectFlights) n += f.from.x == at.x && f.from.y == at.y;
+    return n;
+  }
+  // Striped and wrapped candies on the board.
+  std::pair<int, int> Specials() const {
+    int striped = 0, wrapped = 0;
+    for (eng::GameObject* go : board->tiles) {
+      striped += go && go->GetComponent<StripedCandy>();
+      wrapped += go && go->GetComponent<WrappedCandy>();
+    }
+    return {striped, wrapped};
+  }
+  int OfColour(CandyColor colour) const {
+    int n = 0;
+    for (eng::GameObject* go : board->tiles)
+      if (const Candy* c = go ? go->GetComponent<Candy>() : nullptr) n += c->color == colour;
     return n;
   }
   int Painted() const {
@@ -226,6 +245,103 @@ TEST_F(ChargingBlocks, ARainbowTileGoesOnlyUnderACandyOnABareCell) {
   Run(generators.TurnEndUpdate(board));
   EXPECT_EQ(Painted(), 1);
   EXPECT_EQ(generators.generatedCount(), 1);
+}
+
+// ---------------------------------------------------------------- bonus generators
+
+TEST_F(ChargingBlocks, ABonusGeneratorChargedAndArmedInOneTurnFiresItsTwoStripedCandiesOnce) {
+  LoadRows({".....", ".....", "..b..", ".....", "....."}, {{'b', test::Block("BonusGenerator")}});
+  auto& generators = Mechanic<BonusGeneratorGameMechanic>();
+  for (int hit = 0; hit < 4; ++hit) Hit(2, 2);  // two steps, the arming, a hit on the armed one
+  EXPECT_EQ(TypeAt(2, 2), SB::BonusGeneratorActivated2);
+  EXPECT_EQ(generators.armedCount(), 1);
+  EXPECT_TRUE(board->GetTile(2, 2)->GetComponent<LampActivated>()->filled());
+  Run(generators.TurnEndUpdate(board));
+  EXPECT_EQ(Specials(), std::make_pair(2, 0));
+  EXPECT_EQ(TypeAt(2, 2), SB::BonusGenerator);
+  for (SB t : {SB::BonusGenerator, SB::BonusGeneratorActivated, SB::BonusGeneratorActivated2})
+    EXPECT_EQ(board->gameState.Collected(t), 1) << eng::NameOf(t);
+  EXPECT_EQ(shown->effectFlights.size(), 2u);
+  EXPECT_TRUE(shown->held.empty());
+  for (eng::GameObject* go : board->tiles)
+    if (go && go->GetComponent<StripedCandy>()) {
+      EXPECT_EQ(Order(go), 1);
+    }
+}
+
+TEST_F(ChargingBlocks, BombGeneratorsFireBeforeTheDoubleWhichDrawsFromThePlainCandiesLeft) {
+  LoadRows({"cc.d....", "........", "........", "........"},
+           {{'c', test::Block("BonusBombGeneratorActivated2")}, {'d', test::Block("BonusDoubleGeneratorActivated2")}});
+  for (int x : {0, 1, 3}) Hit(x, 0);
+  // The turn end calls them in the board's list order.
+  for (ITurnEndUpdate* m : board->MechanicsWith<ITurnEndUpdate>()) Run(m->TurnEndUpdate(board));
+  // Four wrapped from the bombs; one striped (first) and one wrapped from the double.
+  EXPECT_EQ(Specials(), std::make_pair(1, 5));
+  EXPECT_EQ(TypeAt(0, 0), SB::BonusBombGenerator);
+  EXPECT_EQ(TypeAt(3, 0), SB::BonusDoubleGenerator);
+  EXPECT_EQ(board->gameState.Collected(SB::BonusBombGeneratorActivated2), 2);
+}
+
+TEST_F(ChargingBlocks, TwoGeneratorsOverThreePlainCandiesConvertAllThreeAndTheSecondSendsOneFlight) {
+  // A striped and a wrapped candy side by side make the board's move; they are no candidates.
+  LoadRows({"aaRRBhw"}, {{'a', test::Block("BonusGeneratorActivated2")},
+                         {'h', "{" + test::kNs + "SpecialCandyTile\",\"type\":\"RedCandyHorizontalStriped\"}"},
+                         {'w', "{" + test::kNs + "SpecialCandyTile\",\"type\":\"RedCandyWrapped\"}"}});
+  Hit(0, 0);
+  Hit(1, 0);
+  Run(Mechanic<BonusGeneratorGameMechanic>().TurnEndUpdate(board));
+  EXPECT_EQ(Specials(), std::make_pair(4, 1));
+  EXPECT_EQ(FlightsFrom(board->cells.Position(0)), 2);
+  EXPECT_EQ(FlightsFrom(board->cells.Position(1)), 1);
+  EXPECT_EQ(TypeAt(1, 0), SB::BonusGenerator) << "a generator without gems still goes back";
+  EXPECT_EQ(board->gameState.Collected(SB::BonusGeneratorActivated2), 2);
+}
+
+// ---------------------------------------------------------------- colour generators
+
+class ColourGenerator : public ChargingBlocks {
+ protected:
+  static std::string Purple() { return "\"colorGeneratorCandyColor\":\"Purple\""; }
+  bool Check() {
+    auto task = Mechanic<ColorGeneratorGameMechanic>().CheckBeforeTurnEnd(board);
+    EXPECT_TRUE(task.IsCompleted());
+    return task.GetResult();
+  }
+};
+
+TEST_F(ColourGenerator, EachArmedGeneratorRepaintsThreeCandiesAndTheCheckAsksToSettleAgain) {
+  LoadRows({"k....k", "......", "......", "......"}, {{'k', test::Block("ColorGeneratorActive2")}},
+           {test::Goal("ReachScoreGoal", "\"score\":100000")}, Purple());
+  Hit(0, 0);
+  Hit(0, 0);  // armed once
+  Hit(5, 0);
+  EXPECT_EQ(Mechanic<ColorGeneratorGameMechanic>().pendingGems(), 6);
+  EXPECT_TRUE(Check());
+  EXPECT_EQ(OfColour(CandyColor::Purple), 6);
+  EXPECT_EQ(FlightsFrom(board->cells.Position(0)), 3);
+  EXPECT_EQ(FlightsFrom(board->cells.Position(5)), 3);
+  EXPECT_EQ(TypeAt(0, 0), SB::ColorGenerator);
+  EXPECT_EQ(board->gameState.Collected(SB::ColorGeneratorActive2), 2);
+  // A later check in the turn has nothing armed.
+  EXPECT_FALSE(Check());
+  EXPECT_EQ(OfColour(CandyColor::Purple), 6);
+}
+
+TEST_F(ColourGenerator, OnlyCandiesOnBareCellsAreRepaintedAndADisabledGeneratorNeverChanges) {
+  LoadRows({"kiii", "iiii", "RRBR", "iiin"},
+           {{'k', test::Block("ColorGeneratorActive2")}, {'n', test::Block("ColorGeneratorDisable")},
+            {'i', test::CandyOn("Ice")}},
+           {test::Goal("ReachScoreGoal", "\"score\":100000")}, Purple());
+  Hit(3, 3);
+  EXPECT_EQ(TypeAt(3, 3), SB::ColorGeneratorDisable);
+  EXPECT_EQ(Mechanic<ColorGeneratorGameMechanic>().pendingGems(), 0);
+  EXPECT_FALSE(Check()) << "nothing armed";
+  Hit(0, 0);
+  EXPECT_TRUE(Check());
+  int repainted = 0;
+  for (int x = 0; x < 4; ++x) repainted += PieceAt<Candy>(x, 2)->color == CandyColor::Purple;
+  EXPECT_EQ(repainted, 3);
+  EXPECT_EQ(OfColour(CandyColor::Purple), 3) << "none on ice";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/ObjectPool.h"
 #include "mechanics/BonusBombGeneratorGameMechanic.h"
+#include "mechanics/ChainGeneratorMechanic.h"
 #include "mechanics/BonusDoubleGeneratorGameMechanic.h"
 #include "mechanics/BonusGeneratorGameMechanic.h"
 #include "mechanics/ColorGeneratorGameMechanic.h"
@@ -342,6 +343,119 @@ TEST_F(ColourGenerator, OnlyCandiesOnBareCellsAreRepaintedAndADisabledGeneratorN
   for (int x = 0; x < 4; ++x) repainted += PieceAt<Candy>(x, 2)->color == CandyColor::Purple;
   EXPECT_EQ(repainted, 3);
   EXPECT_EQ(OfColour(CandyColor::Purple), 3) << "none on ice";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- chains
+
+namespace {
+
+class ChainGenerators : public test::MechanicFixture {
+ protected:
+  void Hit(int x, int y) { board->DestroySpecialBlocksInternal(board->GetTile(x, y), false, nullptr); }
+  int Collectables() const {
+    int n = 0;
+    for (eng::GameObject* go : board->tiles)
+      if (const Collectable* c = go ? go->GetComponent<Collectable>() : nullptr)
+        n += c->type == CollectableType::MultilayerCollectableLayer3;
+    return n;
+  }
+  bool ChainAt(int x, int y) const {
+    const SpecialBlock* b = PieceAt<SpecialBlock>(x, y);
+    return b && ChainGeneratorMechanic::IsVertical(b->type) != ChainGeneratorMechanic::IsHorizontal(b->type);
+  }
+  void EndTurn() { Run(Mechanic<ChainGeneratorMechanic>().TurnEndUpdate(board)); }
+  const std::map<char, std::string> legend = {{'v', test::Block("ChainGenerator")},
+                                              {'e', test::Block("ChainGeneratorEnd")},
+                                              {'h', test::Block("ChainGeneratorHorizontal")},
+                                              {'f', test::Block("ChainGeneratorEndHorizontal")}};
+};
+
+TEST_F(ChainGenerators, AVerticalChainLosesItsTopPieceOnceATurnAndEachLossMakesACollectable) {
+  LoadRows({"..v..", "..v..", "..e..", ".....", "....."}, legend);
+  struct Turn {
+    int gone;  // the row that goes in this turn
+    int links, ends;
+  };
+  const Turn turns[] = {{0, 1, 0}, {1, 2, 0}, {2, 2, 1}};
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.gone);
+    Hit(2, 2);
+    if (ChainAt(2, 2)) Hit(2, 2);  // further hits in the same turn change nothing
+    if (ChainAt(2, 1)) Hit(2, 1);
+    EXPECT_FALSE(ChainAt(2, t.gone));
+    for (int y = t.gone + 1; y <= 2; ++y) EXPECT_TRUE(ChainAt(2, y)) << y;
+    EXPECT_EQ(board->gameState.Collected(SB::ChainGenerator), t.links);
+    EXPECT_EQ(board->gameState.Collected(SB::ChainGeneratorEnd), t.ends);
+    EXPECT_EQ(Collectables(), t.gone + 1);
+    EndTurn();
+  }
+}
+
+TEST_F(ChainGenerators, AHorizontalChainHitOnThreePiecesAtOnceLosesOnlyItsLeftmostAndAnEndCountsAsAnEnd) {
+  LoadRows({".....", "hhf..", ".....", "....."}, legend);
+  for (int x = 0; x < 3; ++x) Hit(x, 1);  // what a striped blast over them hits
+  EXPECT_FALSE(ChainAt(0, 1));
+  EXPECT_TRUE(ChainAt(1, 1));
+  EXPECT_TRUE(ChainAt(2, 1));
+  EXPECT_EQ(Collectables(), 1);
+  EXPECT_EQ(shown->effectFlights.size(), 1u);
+  EXPECT_EQ(shown->Effects(fxPool->chainGeneratorGenerationParticlesPool.get()), 1);
+  for (int turn = 0; turn < 2; ++turn) {
+    EndTurn();
+    Hit(2, 1);
+  }
+  EXPECT_EQ(board->gameState.Collected(SB::ChainGeneratorHorizontal), 2);
+  EXPECT_EQ(board->gameState.Collected(SB::ChainGeneratorEnd), 1) << "the horizontal end counts as an end";
+  EXPECT_EQ(shown->Effects(fxPool->chainGeneratorGenerationParticlesPool.get()), 2) << "none for the last piece";
+}
+
+TEST_F(ChainGenerators, TheGemThatBecomesACollectableIsNeverOneOfTheCurrentMatches) {
+  LoadRows({"RRBRv", "GYGYe"}, legend);
+  // Every candy but the blue one at (2,0) is in the board's current matches.
+  Match match;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      if (!(x == 2 && y == 0)) match.AddTile(board->GetTile(x, y));
+  board->matches.push_back(match);
+  eng::GameObject* blue = board->GetTile(2, 0);
+  Hit(4, 1);
+  const Collectable* c = PieceAt<Collectable>(2, 0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->type, CollectableType::MultilayerCollectableLayer3);
+  EXPECT_FALSE(blue->activeSelf()) << "retired once nobody watches";
+  board->matches.clear();
+}
+
+TEST_F(ChainGenerators, WithoutATargetTheHeadStillGoesAndTheChainIsLocked) {
+  // Only special candies besides the chain: no gem to convert.
+  const std::string striped = "{" + test::kNs + "SpecialCandyTile\",\"type\":\"RedCandyHorizontalStriped\"}";
+  const std::string wrapped = "{" + test::kNs + "SpecialCandyTile\",\"type\":\"RedCandyWrapped\"}";
+  auto l = legend;
+  l['s'] = striped;
+  l['w'] = wrapped;
+  LoadRows({"swv", "swv", "swe"}, l);
+  Hit(2, 2);
+  EXPECT_FALSE(ChainAt(2, 0));
+  EXPECT_EQ(board->gameState.Collected(SB::ChainGenerator), 1);
+  EXPECT_EQ(Collectables(), 0);
+  Hit(2, 2);
+  EXPECT_TRUE(ChainAt(2, 1)) << "locked until the turn ends";
+}
+
+TEST_F(ChainGenerators, AChainEndingInALinkStaysLockedAfterItsFirstLossAndTheLevelSaysSo) {
+  eng::log::LogCapture log;
+  LoadRows({"..v..", "..v..", ".....", "....."}, legend,
+           {test::Goal("CollectSpecialBlockGoal", "\"specialBlockType\":\"ChainGenerator\",\"amount\":0")});
+  EXPECT_TRUE(log.Contains("ends in a link"));
+  EXPECT_TRUE(log.Contains("a goal counts chain links"));
+  Hit(2, 1);
+  EXPECT_FALSE(ChainAt(2, 0));
+  EndTurn();
+  Hit(2, 1);
+  EXPECT_TRUE(ChainAt(2, 1));
+  EXPECT_EQ(board->gameState.Collected(SB::ChainGenerator), 1);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "board/hud/GameUi.h"
+#include "board/hud/GoalUiElement.h"
+#include "board/hud/HudBuilder.h"
 #include "board/look/FxPool.h"
 #include "board/look/TilePool.h"
 #include "board/turn/BombGem.h"
 #include "board/turn/LampActivated.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 #include "framework/ObjectPool.h"
 #include "mechanics/BonusBombGeneratorGameMechanic.h"
 #include "mechanics/ChainGeneratorMechanic.h"
@@ -17,6 +21,7 @@
 #include "mechanics/ColorGeneratorGameMechanic.h"
 #include "mechanics/LampGameMechanic.h"
 #include "mechanics/MechanicFixture.h"
+#include "mechanics/MovableRainbowTileGeneratorGameMechanic.h"
 #include "mechanics/RainbowTileGeneratorGameMechanic.h"
 
 namespace {
@@ -456,6 +461,125 @@ TEST_F(ChainGenerators, AChainEndingInALinkStaysLockedAfterItsFirstLossAndTheLev
   Hit(2, 1);
   EXPECT_TRUE(ChainAt(2, 1));
   EXPECT_EQ(board->gameState.Collected(SB::ChainGenerator), 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- movable rainbow tile generators
+
+namespace {
+
+using C = CollectableType;
+
+class MovableGenerator : public test::MechanicFixture {
+ protected:
+  void HitThrice(int x, int y) {
+    for (int i = 0; i < 3; ++i) board->DestroyCollectablesInternal(board->GetTile(x, y), false, nullptr);
+  }
+  std::vector<int> PaintedCells() const {
+    std::vector<int> at;
+    for (int i = 0; i < board->cells.size(); ++i)
+      if (board->LevelCell(i)->elementType == ElementType::RainbowTile1) at.push_back(i);
+    return at;
+  }
+  static std::vector<std::string> Rows9(int x, int y) {
+    std::vector<std::string> rows(9, ".........");
+    rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = 'm';
+    return rows;
+  }
+  const std::map<char, std::string> legend = {{'m', test::CollectableCell("MovableRainbowTileGeneratorLayer3")}};
+};
+
+TEST_F(MovableGenerator, EachLayerIsCountedOnceAndTheLastPaintsItsWindowWithoutAScore) {
+  LoadRows(Rows9(4, 4), legend);
+  const int score = board->gameState.score;
+  const int layerScore = board->gameConfig->GetTileScore(TileScoreType::Collectable);
+  HitThrice(4, 4);
+  for (C t : {C::MovableRainbowTileGeneratorLayer3, C::MovableRainbowTileGeneratorLayer2,
+              C::MovableRainbowTileGeneratorLayer1})
+    EXPECT_EQ(board->gameState.Collected(t), 1) << eng::NameOf(t);
+  EXPECT_EQ(shown->Sounds("Ball"), 3);
+  EXPECT_EQ(board->GetTile(4, 4), nullptr);
+  EXPECT_EQ(PaintedCells().size(), 25u) << "its own cell included";
+  EXPECT_EQ(board->gameState.score, score + 3 * layerScore) << "painting scores nothing";
+  EXPECT_EQ(Order(board->tileElements[static_cast<size_t>(Idx(4, 4))]), -1);
+}
+
+struct WindowCase {
+  const char* name;
+  int x, y;
+  int left, top, right, bottom;  // the painted window, both ends included
+};
+
+class MovableWindow : public MovableGenerator, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(MovableWindow, TheWindowIsShiftedInAtTheLeftAndTopAndCutAtTheRightAndBottom) {
+  const WindowCase& c = GetParam();
+  LoadRows(Rows9(c.x, c.y), legend);
+  HitThrice(c.x, c.y);
+  std::vector<int> expected;
+  for (int i = 0; i < 81; ++i) {
+    const int x = i % 9, y = i / 9;
+    if (x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) expected.push_back(i);
+  }
+  EXPECT_EQ(PaintedCells(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, MovableWindow,
+                         ::testing::Values(WindowCase{"top left", 0, 0, 0, 0, 4, 4},
+                                           WindowCase{"bottom right", 8, 8, 6, 6, 8, 8},
+                                           WindowCase{"next to the top", 5, 1, 3, 0, 7, 4}),
+                         test::CaseName());
+
+TEST_F(MovableGenerator, CellsWithAnElementAHoleOrABlockThatStaysAreLeftBareOthersArePainted) {
+  // Around the generator at (2,2): ice, syrup, a rainbow tile, a hole, a lamp, a colour generator,
+  // a charged rainbow tile generator and an unbreakable block stay bare; a marshmallow, a ball and
+  // the candies get tiles.
+  LoadRows({"isr#.", "lkgu.", "..mxb", ".....", "....."},
+           {{'m', test::CollectableCell("MovableRainbowTileGeneratorLayer3")},
+            {'i', test::CandyOn("Ice")},
+            {'s', test::CandyOn("Syrup1")},
+            {'r', test::CandyOn("RainbowTile1")},
+            {'#', "{" + test::kNs + "HoleTile\"}"},
+            {'l', test::Block("Lamp")},
+            {'k', test::Block("ColorGenerator")},
+            {'g', test::Block("RainbowTileGeneratorActive")},
+            {'u', test::Block("Unbreakable")},
+            {'x', test::Block("Marshmallow")},
+            {'b', test::CollectableCell("Ball")}});
+  HitThrice(2, 2);
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}})
+    EXPECT_NE(ElementAt(x, y), ElementType::RainbowTile1) << x << "," << y;
+  EXPECT_EQ(ElementAt(2, 0), ElementType::RainbowTile1) << "the tile there already";
+  for (auto [x, y] : {std::pair{4, 0}, {2, 2}, {3, 2}, {4, 2}, {0, 4}, {4, 4}})
+    EXPECT_EQ(ElementAt(x, y), ElementType::RainbowTile1) << x << "," << y;
+  EXPECT_EQ(PaintedCells().size(), 1u + (25 - 8)) << "the file's tile and the 17 painted";
+}
+
+TEST_F(MovableGenerator, ThePaintedTilesRaiseTheRainbowTileGoalAndItsWidget) {
+  eng::Prefs().Open(":memory:");
+  HudObjects hud = BuildGameUiCanvas();
+  board->gameUi = hud.gameUi;
+  ui = hud.gameUi;
+  // A 3x3 board: nine cells but two on ice.
+  LoadRows({"m.i", "...", "i.."}, {{'m', test::CollectableCell("MovableRainbowTileGeneratorLayer3")},
+                                   {'i', test::CandyOn("Ice")}},
+           {test::Goal("CollectElementGoal", "\"elementType\":\"RainbowTile1\",\"amount\":10")});
+  GoalUiElement* widget = nullptr;
+  for (GoalUiElement* w : ui->goalGroup->GetComponentsInChildren<GoalUiElement>(true))
+    if (w->currentGoal && w->currentGoal->Is<CollectElementGoal>()) widget = w;
+  ASSERT_NE(widget, nullptr);
+  HitThrice(0, 0);
+  EXPECT_EQ(PaintedCells().size(), 7u);
+  EXPECT_EQ(board->level->goals[0]->As<CollectElementGoal>()->amount, 17);
+  EXPECT_EQ(widget->targetAmount, 17);
+}
+
+TEST_F(MovableGenerator, WithoutAGoalTheTilesArePaintedAndNoGoalChanges) {
+  LoadRows({"m..", "...", "..."}, legend, {test::Goal("CollectCandyGoal", "\"candyType\":\"Red\",\"amount\":10")});
+  HitThrice(0, 0);
+  EXPECT_EQ(PaintedCells().size(), 9u);
+  EXPECT_EQ(board->level->goals[0]->GetCount(*board->level), 10);
 }
 
 }  // namespace

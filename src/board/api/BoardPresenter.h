@@ -84,6 +84,9 @@ class IBoardPresenter {
   // An effect from the pool that flies from `from` to the goals over `seconds` and goes back to
   // its pool there (a collected water lily).
   virtual void EffectToGoals(ObjectPool* pool, eng::Vec3 from, float seconds) = 0;
+  // A piece the rules took off the board flies over the others to the goals over `seconds`, gets
+  // its sorting order back there and goes back to its pool (a key-path key).
+  virtual void PieceToGoals(eng::GameObject* piece, float seconds) = 0;
 
   // ---- notices
   // The "Regenerating level" notice over a board without a move.

@@ -13,6 +13,7 @@
 #include "framework/TranslatedText.h"
 #include "game/Tooltips.h"
 #include "flow/RewardPopup.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -467,6 +468,164 @@ TEST(SeasonPassPrice, TwoDecimalsAtMostRoundedHalfAwayFromZero) {
   } cases[] = {{4.99, "4.99$"}, {5, "5$"}, {4.5, "4.5$"}, {4.50, "4.5$"}, {12, "12$"}, {0.5, "0.5$"},
                {4.995, "5$"},   {0.005, "0.01$"}, {0.004, "0$"}, {9.999, "10$"}, {1.125, "1.13$"}, {0, "0$"}};
   for (const auto& c : cases) EXPECT_EQ(season_pass_texts::PriceText(c.price), c.text) << c.price;
+}
+
+TEST_F(SeasonPassScreens, TheMapButtonShowsTheStepsStarsTheRewardsReadyAndTheTimeLeft) {
+  const struct {
+    const char* name;
+    int progress;
+    float bar, max;
+    bool badge, claim;
+    const char* count;
+  } cases[] = {
+      {"inside the first step", 1, 1, 2, false, false, "0"},
+      {"a reward ready", 3, 1, 3, true, true, "1"},
+      {"every step cleared, two rewards ready", 5, 0, 3, false, true, "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith({2, 3}, c.progress);
+    eng::GameObject* go = ILiveEvents::Get()->CreateSeasonPassButton(scene->canvas.get(), scene);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), screens::kSeasonPassButton);
+    engine.RunFrames(2);
+    auto* b = go->GetComponent<SeasonPassButton>();
+    EXPECT_EQ(b->progressSlider->value(), c.bar);
+    EXPECT_EQ(b->progressSlider->maxValue(), c.max);
+    EXPECT_EQ(Shows(b->notificationCounter), c.badge);
+    EXPECT_EQ(b->notificationCountLabel->text(), c.count);
+    EXPECT_EQ(Shows(b->claimButton), c.claim);
+    EXPECT_EQ(b->animator->enabled(), c.claim);
+    EXPECT_EQ(b->leftTimeLabel->text(), "16 days");  // 15 January 10:00, the season ends on 1 February
+    eng::GameObject::Destroy(go);
+    Reset();
+  }
+}
+
+TEST_F(SeasonPassScreens, TheMapButtonFollowsClaimsOpensThePopupAndLosesItsTimerOnceTheSeasonEnds) {
+  StartWith({2, 3}, 3);
+  eng::GameObject* go = ILiveEvents::Get()->CreateSeasonPassButton(scene->canvas.get(), scene);
+  engine.RunFrames(2);
+  auto* b = go->GetComponent<SeasonPassButton>();
+  EXPECT_TRUE(Shows(b->claimButton));
+  Claim(1, true);
+  engine.RunFrames(1);
+  EXPECT_FALSE(Shows(b->notificationCounter));
+  EXPECT_FALSE(Shows(b->claimButton));
+  EXPECT_FALSE(b->animator->enabled());
+  pass->SetCurrentProgress(4);
+  EXPECT_EQ(b->progressSlider->value(), 2.f);
+  SetLocal(2025, 1, 31, 23, 0);
+  engine.RunFrames(1);
+  EXPECT_EQ(b->leftTimeLabel->text(), "1:00");
+  SetLocal(2025, 2, 1, 0, 1);
+  engine.RunFrames(1);
+  EXPECT_EQ(b->leftTimeLabel->text(), "");
+  Tap(go);
+  EXPECT_NE(Shown<SeasonPassPopup>(), nullptr);
+}
+
+TEST_F(SeasonPassScreens, TheMapShowsTheButtonWhileTheSeasonCanStartAndSomethingIsLeftToDo) {
+  const struct {
+    const char* name;
+    int nextLevel, progress;
+    bool activated, claimedAll, shown;
+  } cases[] = {
+      {"below the start level", 5, 0, false, false, false},
+      {"stars needed", 10, 1, true, false, true},
+      {"every step cleared, rewards ready", 10, 5, true, false, true},
+      {"every step cleared and claimed, premium not taken", 10, 5, false, true, true},
+      {"nothing left", 10, 5, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWith({2, 3}, c.progress);
+    pass->SetIsSeasonPassActivated(c.activated);
+    if (c.claimedAll)
+      for (int n : {1, 2}) {
+        Claim(n, true);
+        Claim(n, false);
+      }
+    StoredKeys::SetNextLevel(c.nextLevel);
+    EXPECT_EQ(ILiveEvents::Get()->SeasonPassButtonShown(), c.shown);
+    Reset();
+  }
+}
+
+TEST_F(SeasonPassScreens, TheShopRowOffersThePassAndGoesOnceItIsTakenWhileTheFlowGoesOn) {
+  StartWith({1, 1}, 1);
+  EXPECT_TRUE(ILiveEvents::Get()->SeasonPassShopRowShown());
+  UseStore(eng::PurchaseResult::Confirmed);
+  eng::Ref<eng::GameObject> row(ILiveEvents::Get()->CreateSeasonPassShopRow(scene->canvas.get(), scene, {960, 220}));
+  ASSERT_TRUE(row);
+  engine.RunFrames(2);
+  EXPECT_EQ(row->GetComponent<SeasonPassRow>()->leftTimeLabel->text(), "16 days");
+  Tap(Find(row.get(), "PurchaseButton"));
+  SeasonPassBuyPopup* offer = Shown<SeasonPassBuyPopup>();
+  ASSERT_NE(offer, nullptr);
+  offer->OnOfferButtonPressed();
+  engine.RunSeconds(1);
+  EXPECT_FALSE(row);
+  EXPECT_FALSE(ILiveEvents::Get()->SeasonPassShopRowShown());
+  ASSERT_NE(Shown<SeasonPassCongratulation>(), nullptr);
+  Shown<SeasonPassCongratulation>()->OnCloseButtonPressed();
+  engine.RunSeconds(1);
+  CloseRewardPopup();
+  EXPECT_TRUE(pass->IsRewardPassReceived(1));
+  EXPECT_EQ(pass->CountOfAvailablePassRewards.Value(), 0);
+  EXPECT_TRUE(ReportedAt(season_pass::kStorePurchaseContext));
+}
+
+TEST_F(SeasonPassScreens, TheTutorialWalksTheFreeRewardTheBarAndThePremiumRewardThenOffersThePass) {
+  for (const bool activated : {false, true}) {
+    SCOPED_TRACE(activated);
+    SeasonPassStepConfiguration first;  // claimable at once
+    first.Rewards = {{DailyBonusType::Coins1, 10}};
+    first.PassRewards = {{DailyBonusType::Bomb, 1}, {DailyBonusType::Coins1, 5}};
+    Start({first, PassSteps({2})[0]});
+    if (activated) {
+      pass->SetIsSeasonPassActivated(true);
+      Claim(1, false);
+    }
+    SeasonPassPopup* p = OpenPass(1);
+    eng::Task<void> tutorial = p->RunTutorial();
+    engine.RunFrames(2);
+    SeasonPassLevelPanel* row = Row(p, 1);
+    EXPECT_TRUE(Shows(p->tutorialStep2));
+    EXPECT_TRUE(row->GetFreeRewardButtonTutorialArrow()->activeSelf());
+    Tap(row->GetFreeRewardButton());  // lifted above the tutorial's panel
+    ASSERT_NE(Shown<RewardPopup>(), nullptr);
+    EXPECT_FALSE(Shows(p->tutorialStep2));
+    EXPECT_EQ(row->GetFreeRewardButton()->GetComponent<eng::Canvas>(), nullptr);
+    CloseRewardPopup();
+
+    EXPECT_TRUE(Shows(p->tutorialStep3));
+    Tap(p->progressSliderButton.get());
+    ASSERT_NE(Shown<SeasonPassHelpPopup>(), nullptr);
+    EXPECT_FALSE(Shows(p->tutorialStep3));
+    engine.RunSeconds(4.5);
+    Shown<SeasonPassHelpPopup>()->OnCloseButtonPressed();
+    engine.RunSeconds(1);
+
+    EXPECT_TRUE(Shows(p->tutorialStep4));
+    Tap(row->GetPaidRewardButton());  // its own handling runs: a locked chest shows its tooltip
+    EXPECT_FALSE(Shows(p->tutorialStep4));
+    EXPECT_EQ(eng::Prefs().GetInt("SeasonPass_Tutorial_Completed", 0), 1);
+    EXPECT_EQ(TooltipBase::currentTooltip.Value(), nullptr);
+    EXPECT_FALSE(row->passReward->rewardTooltip->IsShown());
+    engine.RunSeconds(1);
+    if (activated) {
+      EXPECT_TRUE(tutorial.IsCompleted());
+      EXPECT_EQ(Shown<SeasonPassBuyPopup>(), nullptr);
+    } else {
+      ASSERT_NE(Shown<SeasonPassBuyPopup>(), nullptr);
+      EXPECT_FALSE(tutorial.IsCompleted());
+      Shown<SeasonPassBuyPopup>()->OnCloseButtonPressed();
+      engine.RunSeconds(1);
+      EXPECT_TRUE(tutorial.IsCompleted());
+    }
+    Reset();
+  }
 }
 
 }  // namespace

@@ -628,4 +628,47 @@ TEST_F(SeasonPassScreens, TheTutorialWalksTheFreeRewardTheBarAndThePremiumReward
   }
 }
 
+// What a player sees, in each language: the popup (with a tooltip open), the offer, the
+// congratulation, the help popup, the map button and the shop row.
+TEST_F(SeasonPassScreens, ScreenshotsInEveryLanguage) {
+  for (const char* code : {"en", "fr", "de", "ru", "es"}) {
+    SCOPED_TRACE(code);
+    eng::OverrideSystemLanguage(eng::LanguageFromCode(code));
+    Start();
+    pass->SetCurrentProgress(12);
+    StoredKeys::SeasonPassSeenProgress.Set(12);
+    Claim(1, true);
+    SeasonPassPopup* p = OpenPass(1);
+    Row(p, 5)->freeReward->ButtonPressed();
+    engine.RunFrames(2);
+    Screenshot(std::string("pass-") + code + ".png");
+    Row(p, 5)->freeReward->freeLockedTooltip->Hide();
+    p->OnBuyButtonPressed();
+    engine.RunSeconds(1);
+    Screenshot(std::string("offer-") + code + ".png");
+    Reset();
+
+    Start();
+    Open<SeasonPassCongratulation>("Popups/SeasonPassCongratulation", 1);
+    Screenshot(std::string("congratulation-") + code + ".png");
+    Reset();
+    Start();
+    Open<SeasonPassHelpPopup>("Popups/SeasonPassHelpPopup", 5);
+    Screenshot(std::string("help-") + code + ".png");
+    Reset();
+
+    Start();
+    pass->SetCurrentProgress(8);
+    eng::GameObject* button = ILiveEvents::Get()->CreateSeasonPassButton(scene->canvas.get(), scene);
+    eng::RectTransform::Of(button)->SetAnchoredPosition({-380, 600});
+    eng::GameObject* row = ILiveEvents::Get()->CreateSeasonPassShopRow(scene->canvas.get(), scene, {960, 220});
+    eng::RectTransform::Of(row)->SetAnchoredPosition({0, -200});
+    engine.RunSeconds(0.5);
+    Screenshot(std::string("button-and-row-") + code + ".png");
+    eng::GameObject::Destroy(button);
+    eng::GameObject::Destroy(row);
+    Reset();
+  }
+}
+
 }  // namespace

@@ -671,4 +671,30 @@ TEST_F(SeasonPassScreens, ScreenshotsInEveryLanguage) {
   }
 }
 
+TEST_F(SeasonPassScreens, ADragScrollsTheListBetweenItsEnds) {
+  StartWith({1, 1, 1, 1, 1, 1, 1, 1}, 0);
+  SeasonPassPopup* p = OpenPass();
+  SeasonPassScroll* scroll = p->scrollRect.get();
+  EXPECT_EQ(scroll->offset(), 0.f);
+  EXPECT_EQ(scroll->maxOffset(), 8 * 240.f - eng::RectTransform::Of(scroll->gameObject())->size().y);
+  eng::Input& input = engine.System<eng::Input>();
+  auto drag = [&](float dy) {
+    input.InjectPointerDown({270, 500});
+    engine.Frame();
+    for (int i = 1; i <= 10; ++i) {
+      input.InjectPointerMove({270, 500 + dy * static_cast<float>(i) / 10});
+      engine.Frame();
+    }
+    input.InjectPointerUp({270, 500 + dy});
+    engine.Frame();
+  };
+  drag(100);  // 100 screen pixels up are 200 canvas units at this size
+  EXPECT_NEAR(scroll->offset(), 200.f - 20.f, 21.f);  // the drag starts past its threshold
+  drag(2000);
+  EXPECT_EQ(scroll->offset(), scroll->maxOffset());
+  drag(-3000);
+  EXPECT_EQ(scroll->offset(), 0.f);
+  EXPECT_EQ(Shown<RewardPopup>(), nullptr);  // a drag over an icon claims nothing
+}
+
 }  // namespace

@@ -364,7 +364,8 @@ eng::Task<void> SeasonPassPopup::RunTutorial() {
   season_pass::Lift(freeIcon.get(), true);
   Show(tutorialStep2, true);
   Show(freeArrow, true);
-  co_await eng::WaitUntil([] { return Open<IRewardPopup>() != nullptr; }, token);
+  const std::function<bool()> rewardOpen = [] { return Open<IRewardPopup>() != nullptr; };
+  co_await eng::WaitUntil(rewardOpen, token);
   eng::Ref<Popup> reward(dynamic_cast<Popup*>(Open<IRewardPopup>()));
   season_pass::Unlift(freeIcon.get());
   Show(tutorialStep2, false);
@@ -378,7 +379,8 @@ eng::Task<void> SeasonPassPopup::RunTutorial() {
   season_pass::Lift(bar.get(), false);
   season_pass::Lift(progressSliderButton.get(), true);
   Show(tutorialStep3Arrow, true);
-  co_await eng::WaitUntil([] { return Open<SeasonPassHelpPopup>() != nullptr; }, token);
+  const std::function<bool()> helpOpen = [] { return Open<SeasonPassHelpPopup>() != nullptr; };
+  co_await eng::WaitUntil(helpOpen, token);
   eng::Ref<Popup> help(Open<SeasonPassHelpPopup>());
   Show(tutorialStep3, false);
   season_pass::Unlift(bar.get());
@@ -397,7 +399,8 @@ eng::Task<void> SeasonPassPopup::RunTutorial() {
   AnimatedButton* button = passIcon ? passIcon->GetComponent<AnimatedButton>() : nullptr;
   const int listener = button ? button->onClick.AddListener([tapped] { *tapped = true; }) : 0;
   eng::Ref<AnimatedButton> buttonRef(button);
-  co_await eng::WaitUntil([tapped] { return *tapped; }, token);
+  const std::function<bool()> wasTapped = [tapped] { return *tapped; };
+  co_await eng::WaitUntil(wasTapped, token);
   if (buttonRef) buttonRef->onClick.RemoveListener(listener);
   Show(tutorialStep4, false);
   season_pass::Unlift(passIcon.get());

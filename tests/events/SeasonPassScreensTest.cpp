@@ -588,7 +588,9 @@ TEST_F(SeasonPassScreens, TheTutorialWalksTheFreeRewardTheBarAndThePremiumReward
       Claim(1, false);
     }
     SeasonPassPopup* p = OpenPass(1);
-    eng::Task<void> tutorial = p->RunTutorial();
+    ISeasonPassPopup* open = screens::Find<ISeasonPassPopup>();  // as the map's tutorial finds it
+    ASSERT_EQ(open, p);
+    eng::Task<void> tutorial = open->RunTutorial();
     engine.RunFrames(2);
     SeasonPassLevelPanel* row = Row(p, 1);
     EXPECT_TRUE(Shows(p->tutorialStep2));

@@ -38,11 +38,22 @@ class IRewardedAdTutorial {
   virtual void ClearActive() = 0;
 };
 
+// The open season-pass popup: the level map's season-pass tutorial runs the popup's own part.
+class ISeasonPassPopup {
+ public:
+  virtual ~ISeasonPassPopup() = default;
+  virtual eng::Task<void> RunTutorial() = 0;
+};
+
 namespace screens {
 
 // Popups of screens built in other parts of the game, opened by their template names.
 inline constexpr const char* kShopPopup = "Popups/ShopPopup";
 inline constexpr const char* kLevelStartPopup = "Popups/LevelStartPopup";
+inline constexpr const char* kSeasonPassPopup = "Popups/SeasonPassPopup";
+inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
+// The object name of the level map's season-pass button (it carries the AnimatedButton).
+inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
 
 // Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
 // line) when there is no scene, no such template, or it could not open.

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "events/BonusRushManager.h"
+#include "events/BonusRushScreens.h"
+#include "events/CompetitionScreens.h"
 #include "events/CompetitionService.h"
+#include "events/EventScreens.h"
 #include "events/EventsDebugOverlay.h"
 #include "events/SeasonPassManager.h"
+#include "events/StarsLeague.h"
 #include "events/WinStreak.h"
 
 namespace {
@@ -73,6 +77,10 @@ eng::Task<void> LiveEvents::CommitAndClaimBonusRush() {
   if (BonusRushManager* rush = Rush()) co_await rush->CommitAndClaim();
 }
 
+eng::Task<void> LiveEvents::HandleBonusRush(eng::GameObject* mapScale) {
+  co_await ::HandleBonusRush(eng::Ref<eng::GameObject>(mapScale));
+}
+
 // ---------------------------------------------------------------- season pass
 
 bool LiveEvents::IsSeasonStarted() const { return Pass() && Pass()->IsSeasonStarted(); }
@@ -132,6 +140,11 @@ eng::Task<bool> LiveEvents::RefreshCompetitionProgress(eng::CancellationToken to
 }
 
 void LiveEvents::StopCompetitionIfOver() { CompetitionService::StopIfOver(); }
+eng::Task<void> LiveEvents::CheckCompetition(eng::CancellationToken token) { co_await ::CheckCompetition(token); }
+
+// ---------------------------------------------------------------- stars league
+
+eng::Task<bool> LiveEvents::HandleStarLeague() { co_return co_await ::HandleStarLeague(); }
 int LiveEvents::CompetitionWinCount() const { return CompetitionService::GetWinCount(); }
 // The season pass registers and reads the store anew when the start-up makes it again.
 void LiveEvents::TotalReset() { SeasonPassManager::TotalReset(); }
@@ -148,6 +161,7 @@ std::vector<DailyBonusType> LiveEvents::WinStreakPieces() const {
 // ---------------------------------------------------------------- the object
 
 eng::GameObject* BuildLiveEventsObject() {
+  RegisterEventScreens();
   eng::BuildScope scope;
   eng::GameObject* go = eng::GameObject::Create("LiveEvents");
   go->AddComponent<SeasonPassManager>();

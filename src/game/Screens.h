@@ -43,6 +43,14 @@ namespace screens {
 // Popups of screens built in other parts of the game, opened by their template names.
 inline constexpr const char* kShopPopup = "Popups/ShopPopup";
 inline constexpr const char* kLevelStartPopup = "Popups/LevelStartPopup";
+// The live events' pieces of other screens, instantiated by name (Templates::Instantiate): the
+// bonus rush's scale (on the map, its tap opens the stage list; the plain one does nothing on a
+// tap), the level-start popup's competition panel (it decides by itself what it shows) and the
+// map's stars-league button. ILiveEvents drives the map's steps with them.
+inline constexpr const char* kBonusRushScale = "Events/BonusRushScale";
+inline constexpr const char* kBonusRushScalePlain = "Events/BonusRushScalePlain";
+inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCompetitionPanel";
+inline constexpr const char* kStarsLeagueButton = "Events/StarsLeagueButton";
 
 // Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
 // line) when there is no scene, no such template, or it could not open.

@@ -89,8 +89,8 @@ BonusRushScalePanel* BuildScale(eng::GameObject* parent, bool tappable) {
   eng::Text* title = Label("Title", root, TranslatedText::GetBonusRushTitleText(), 40, {420, 60}, {-120, 58});
   economy_ui::FitOnOneLine(title, 420, 26);
   panel->timerText = Label("Timer", root, "", 40, {220, 60}, {220, 58}, Color::Rgb(200, 60, 90));
-  panel->progressSlider = economy_ui::Bar(root, "Progress", {600, 56}, {-80, -40}, Color::Rgb(90, 170, 255));
-  panel->progressText = Label("ProgressText", panel->progressSlider->transform()->parent()->gameObject(), "", 38,
+  panel->progressSlider = event_screens::Bar(root, "Progress", {600, 56}, {-80, -40}, Color::Rgb(90, 170, 255));
+  panel->progressText = Label("ProgressText", panel->progressSlider->gameObject(), "", 38,
                               {400, 56}, {}, Color::White());
   panel->progressText->outlineWidth = 3;
   panel->progressText->outlineColor = Color::Rgb(40, 60, 120);

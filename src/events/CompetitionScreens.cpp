@@ -146,7 +146,12 @@ void CompetitionMainScreenPlayerInfo::SetPlayerInfo(const std::string& avatar, c
   if (image) image->SetSprite(avatar);
   if (frame) frame->SetSprite(frameSprite);
   const std::string shown = PlayerNameText(name);
-  if (nameLabel) nameLabel->SetText(shown);
+  if (nameLabel) {
+    if (nameFontSize_ == 0) nameFontSize_ = nameLabel->fontSize();
+    nameLabel->SetFontSize(nameFontSize_);
+    nameLabel->SetText(shown);
+    if (nameWidth > 0) economy_ui::FitOnOneLine(nameLabel.get(), nameWidth, 26);
+  }
   if (secondNameLabel) secondNameLabel->SetText(shown);
   if (progressLabel) progressLabel->SetText(std::to_string(progress) + "/" + std::to_string(maxProgress));
   if (progressSlider) {
@@ -170,7 +175,7 @@ void CompetitionMainScreenPlayerInfo::SetPlayerInfo(const std::string& avatar, c
     // The runner rides along the bar to the player's progress.
     const float share = maxProgress > 0 ? std::clamp(static_cast<float>(progress) / maxProgress, 0.f, 1.f) : 0.f;
     eng::RectTransform* rt = eng::RectTransform::Of(userProgressImage->gameObject());
-    rt->SetAnchoredPosition({-progressTrackWidth / 2 + share * progressTrackWidth, rt->anchoredPosition().y});
+    rt->SetAnchoredPosition({progressTrackStart + share * progressTrackWidth, rt->anchoredPosition().y});
   }
   if (rewardInfo) rewardInfo->ResetInfo();
   if (place <= 2) {
@@ -193,6 +198,11 @@ void CompetitionMainScreenPlayerInfo::ShowInfo() {
 
 void CompetitionMainScreenPlayerInfo::HideInfo(int place) {
   if (rewardInfo) rewardInfo->ResetInfo();
+  // An empty row shows the prize of a prize place, and nothing below them.
+  if (rewardImage) {
+    rewardImage->gameObject()->SetActive(place <= 2);
+    if (place <= 2) rewardImage->SetSprite(Pick(rewardSprites, place, "place picture"));
+  }
   SetActive(winnerInfo, false);
   if (place <= 2 && rewardInfo) rewardInfo->SetInfo(PrizeOfRank(place));
   for (const auto& go : infoPanels) SetActive(go, false);
@@ -279,7 +289,9 @@ std::string CompetitionPopup::LeftTimeText() {
 }
 
 void CompetitionPopup::Update() {
-  if (leftTimeLabel) leftTimeLabel->SetText(LeftTimeText());
+  const std::string text = LeftTimeText();
+  if (leftTimeLabel) leftTimeLabel->SetText(text);
+  if (leftTimeCaption) leftTimeCaption->SetActive(text != TranslatedText::GetFinishedText());
 }
 
 namespace {
@@ -378,6 +390,8 @@ eng::Task<void> JoinFromInvitation(eng::Ref<StartCompetitionPopup> popup, eng::C
       if (popup) popup->_blocked = false;
       co_return;
     }
+  } catch (const eng::OperationCanceledException&) {
+    co_return;  // the screen went away
   } catch (const std::exception& e) {
     eng::log::Error("competitions: joining failed: {}", e.what());
   }
@@ -493,6 +507,8 @@ eng::Task<void> JoinFromPanel(eng::Ref<StartLevelCompetitionPanel> panel, eng::C
       if (panel) panel->_blocked = false;
       co_return;
     }
+  } catch (const eng::OperationCanceledException&) {
+    co_return;  // the screen went away
   } catch (const std::exception& e) {
     eng::log::Error("competitions: joining failed: {}", e.what());
   }

@@ -55,7 +55,9 @@ class CompetitionMainScreenPlayerInfo : public eng::Component {
   eng::Ref<CompetitionPopupRewardInfo> rewardInfo;
   eng::Ref<eng::Image> winnerRewardImage, winnerPlaceImage;
   eng::Ref<eng::GameObject> winnerInfo;
-  float progressTrackWidth = 0;  // the runner rides along the bar
+  float progressTrackStart = 0, progressTrackWidth = 0;  // the runner rides along the bar
+  float nameWidth = 0;                                    // a longer name is drawn smaller
+  int nameFontSize_ = 0;
 
   void SetPlayerInfo(const std::string& avatar, const std::string& frameSprite, const std::string& name, int progress,
                      int maxProgress, bool isCurrentPlayer, int place, int userProgressImageIndex);
@@ -78,6 +80,7 @@ class CompetitionPopup : public Popup {
   std::vector<std::string> avatars, frames;
   std::vector<eng::Ref<CompetitionMainScreenPlayerInfo>> playerInfos;
   eng::Ref<eng::Text> leftTimeLabel;
+  eng::Ref<eng::GameObject> leftTimeCaption;  // "Ends in", while the label counts down
   eng::Ref<eng::GameObject> failedPanel, rewardPanel, content;
   std::vector<eng::Ref<eng::GameObject>> rewardsTexts;
   std::string noAvatarIcon;

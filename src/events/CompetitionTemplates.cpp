@@ -79,14 +79,15 @@ CompetitionMainScreenPlayerInfo* MainRow(CompetitionPopup* popup, eng::GameObjec
   row->infoPanels = {row->enemyInfoPanel, row->playerInfoPanel, eng::Ref<eng::GameObject>(info)};
   row->image = Picture("Avatar", info, meta_art::AvatarSprite(0), {120, 120}, {-370, 0});
   row->frame = Picture("Frame", info, meta_art::FrameSprite(0), {146, 146}, {-370, 0});
-  row->nameLabel = Label("Name", info, "", 42, {400, 60}, {-90, 42}, kInk, eng::TextAnchor::MiddleLeft);
+  row->nameLabel = Label("Name", info, "", 42, {380, 60}, {-100, 42}, kInk, eng::TextAnchor::MiddleLeft);
+  row->nameWidth = 380;
   PlainText(row->nameLabel.get());
   row->nameLabel->wrap = false;
   row->progressTrackWidth = 400;
-  row->progressSlider = economy_ui::Bar(info, "Progress", {420, 36}, {-80, -34}, Color::Rgb(120, 200, 90));
-  // The runner rides along the bar.
-  row->userProgressImage = Picture("Runner", row->progressSlider->transform()->parent()->gameObject(), kRunner[0],
-                                   {74, 74}, {-200, 0});
+  row->progressSlider = event_screens::Bar(info, "Progress", {420, 36}, {-80, -34}, Color::Rgb(120, 200, 90));
+  // The runner rides along the bar (centred at x = -80, 400 long) to the finish.
+  row->userProgressImage = Picture("Runner", info, kRunner[0], {74, 74}, {-280, -34});
+  row->progressTrackStart = -280;
   row->progressLabel = Label("ProgressText", info, "", 40, {130, 60}, {210, -34});
   row->rewardSprites.assign(std::begin(kRankBadge), std::end(kRankBadge));
   row->placesImageSprites.assign(std::begin(kPlaceBadge), std::end(kPlaceBadge));
@@ -113,8 +114,6 @@ CompetitionMainScreenPlayerInfo* MainRow(CompetitionPopup* popup, eng::GameObjec
   economy_ui::FitOnOneLine(claimText, 150, 22);
   row->rewardButton = claim->gameObject();
   claim->gameObject()->SetActive(false);
-  // The bubble over the prize picture and its neighbours.
-  bubble->container->transform()->SetAsLastSibling();
   return row;
 }
 
@@ -126,7 +125,7 @@ eng::GameObject* BuildCompetitionPopup(eng::GameObject* parent) {
   eng::GameObject* root = p->gameObject();
   economy_ui::FitTitle(root, size.x);
   economy_ui::CloseButton(root, size, Call<CompetitionPopup>(p, &CompetitionPopup::Close));
-  Label("EndsIn", root, text::EndsIn(), 36, {600, 50}, {0, 610});
+  p->leftTimeCaption = Label("EndsIn", root, text::EndsIn(), 36, {600, 50}, {0, 610})->gameObject();
   p->leftTimeLabel = Label("LeftTime", root, "", 56, {600, 70}, {0, 560});
   p->avatars = Avatars();
   p->frames = Frames();
@@ -134,8 +133,13 @@ eng::GameObject* BuildCompetitionPopup(eng::GameObject* parent) {
   eng::GameObject* content = ui::Element("Content", root, size);
   p->content = content;
   for (int i = 0; i < 5; ++i) p->playerInfos.emplace_back(MainRow(p, content, i, 400 - 196.f * static_cast<float>(i)));
-  // Rows drawn bottom first, so that every bubble lies over the row above its own.
-  for (int i = 4; i >= 0; --i) p->playerInfos[static_cast<size_t>(i)]->transform()->SetAsLastSibling();
+  // The bubbles over every row: on a layer of their own above the rows, where their rows put them.
+  eng::GameObject* bubbles = ui::Element("Bubbles", content, size);
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject* bubble = p->playerInfos[static_cast<size_t>(i)]->rewardInfo->container.get();
+    bubble->transform()->SetParent(bubbles->transform(), false);
+    eng::RectTransform::Of(bubble)->SetAnchoredPosition({250, 400 - 196.f * static_cast<float>(i) + 135});
+  }
   eng::GameObject* won = ui::Element("RewardPanel", content, {900, 200}, {0, -600});
   Label("Title", won, text::YouWon(), 60, {900, 80}, {0, 40}, Color::Rgb(255, 200, 60));
   for (int i = 0; i < 3; ++i) {

@@ -10,7 +10,11 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Art.h"
 #include "engine/render/Raster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/UiBuilder.h"
 #include "framework/BaseScene.h"
 #include "framework/Popup.h"
 #include "game/Screens.h"
@@ -71,6 +75,24 @@ std::string PlayerNameText(const std::string& name) {
 
 void PlainText(eng::Text* label) {
   if (label) label->richText = false;
+}
+
+eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fill) {
+  eng::Image* back = ui::Image(name, parent, "UI/White", size, at, eng::Color::Rgb(200, 190, 230));
+  back->raycastTarget = false;
+  auto* slider = back->gameObject()->AddComponent<eng::Slider>();
+  slider->SetInteractable(false);
+  slider->colors.disabled = eng::Color::White();
+  eng::GameObject* area = ui::Element("FillArea", back->gameObject(), {size.x - 12, size.y - 12});
+  eng::Image* f = ui::Image("Fill", area, "UI/White", {}, {}, fill);
+  f->raycastTarget = false;
+  eng::RectTransform* fillRect = eng::RectTransform::Of(f->gameObject());
+  fillRect->SetAnchors({0, 0}, {0, 1});
+  fillRect->SetSizeDelta({0, 0});
+  slider->fillRect = fillRect;
+  slider->SetMinValue(0);
+  slider->SetMaxValue(1);
+  return slider;
 }
 
 // ---------------------------------------------------------------- pictures

@@ -13,6 +13,7 @@
 class BaseScene;
 class Popup;
 namespace eng {
+class Slider;
 class Text;
 }
 
@@ -35,6 +36,9 @@ void ClosePopup(const eng::Ref<Popup>& popup);
 std::string PlayerNameText(const std::string& name);
 // A label that shows its text as typed, without colour tags.
 void PlainText(eng::Text* label);
+// A bar of `size` at `at` showing a value from 0 to `max` in `fill` (not draggable); the slider sits
+// on the bar's own object, so hiding the slider hides the whole bar.
+eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fill);
 
 // The pictures of the event screens.
 inline constexpr const char* kPlaceBadge[3] = {"Events/Place1", "Events/Place2", "Events/Place3"};

@@ -90,8 +90,8 @@ eng::GameObject* BuildLeaguePopup(eng::GameObject* parent) {
   p->levelItemTemplate = BuildLevelItem(list)->GetComponent<StarsLeagueLevelItem>();
   p->noStageText = Label("NoStage", root, text::StarsLeagueNoStage(), 46, {800, 200}, {0, 40});
   p->noStageText->gameObject()->SetActive(false);
-  p->progressSlider = economy_ui::Bar(root, "Progress", {640, 60}, {-80, -560}, Color::Rgb(255, 200, 60));
-  p->progressText = Label("ProgressText", p->progressSlider->transform()->parent()->gameObject(), "", 40, {300, 60},
+  p->progressSlider = event_screens::Bar(root, "Progress", {640, 60}, {-80, -560}, Color::Rgb(255, 200, 60));
+  p->progressText = Label("ProgressText", p->progressSlider->gameObject(), "", 40, {300, 60},
                           {}, Color::White());
   p->progressText->outlineWidth = 3;
   p->progressText->outlineColor = Color::Rgb(150, 90, 20);

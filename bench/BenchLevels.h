@@ -66,12 +66,12 @@ inline std::string LevelMechanics9x9() {
          "\"tiles\":[" + cells + "]}";
 }
 
-// A 9 x 9 board of the charging blocks, generators and chains: lamps, the three bonus generators,
-// colour and rainbow tile generators on the bottom row (so every cell above refills), a vertical
-// and a horizontal chain, movable rainbow tile generators among the candies.
+// A 9 x 9 board of the charging blocks, generators and chains spread over every row, so that
+// turns hit them: lamps, the three bonus generators, colour and rainbow tile generators, a
+// vertical and a horizontal chain, movable rainbow tile generators among the candies.
 inline std::string LevelGenerators9x9() {
-  const char* rows[9] = {".........", "..M......", "......M..", ".........", ".........",
-                         ".........", "v........", "v........", "eLbcdkrhf"};
+  const char* rows[9] = {"L...b...c", "..d...k..", "r...M...L", ".b..v..c.", "....v....",
+                         "d...e.hhf", "..k...r..", ".M..L....", "b...d...k"};
   auto piece = [](const char* kind, const char* type) {
     return std::string("{\"$type\":\"Quorvane.Game.Common.") + kind + "\",\"type\":\"" + type + "\"}";
   };

@@ -464,6 +464,9 @@ std::vector<MechanicLevelRun> MechanicLevelRuns() {
   std::vector<MechanicLevelRun> runs;
   for (int level = 25; level <= 46; ++level)
     for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
+  // Group and ordered obstacles, moving pieces and drops.
+  for (int level = 68; level <= 80; ++level)
+    for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
   return runs;
 }
 

@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
   if (!gm->configError.empty()) return CannotStart("the configuration cannot be read: " + gm->configError);
   const int levelCount = Level::Count();
   if (levelCount == 0) return CannotStart("no levels in '" + engine.resources().root() + "' (Levels/1.json is missing)");
-  if (options.level && *options.level > levelCount) {
+  // A level asked for by number may lie past a gap in the numbering (levels still being made).
+  if (options.level && (*options.level < 1 || !Level::Exists(*options.level))) {
     eng::log::ReleaseTerminal(false);
     std::fprintf(stderr, "--level %d: the game has levels 1 to %d\n", *options.level, levelCount);
     return kBadOption;

@@ -14,6 +14,7 @@
 
 #include "BenchKernel.h"
 #include "BenchLevels.h"
+#include "BenchLevelsObstacles.h"
 #include "board/look/FxPool.h"
 #include "board/turn/GameBoard.h"
 #include "board/model/Level.h"
@@ -167,6 +168,16 @@ void BM_BareBoardTurns9x9GeneratorsFastPresenter(benchmark::State& state) {
   BareBoardTurns(state, true, LevelGenerators9x9(), 20);
 }
 BENCHMARK(BM_BareBoardTurns9x9GeneratorsFastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same turns on a 9 x 9 level of group and ordered obstacles, lilies, scarabs and drops,
+// laid out again every 20 turns.
+void BM_BareBoardTurns9x9Obstacles(benchmark::State& state) { BareBoardTurns(state, false, LevelObstacles9x9(), 20); }
+BENCHMARK(BM_BareBoardTurns9x9Obstacles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareBoardTurns9x9ObstaclesFastPresenter(benchmark::State& state) {
+  BareBoardTurns(state, true, LevelObstacles9x9(), 20);
+}
+BENCHMARK(BM_BareBoardTurns9x9ObstaclesFastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Kernel9x9(benchmark::State& state) { KernelTurns(state); }
 BENCHMARK(BM_Kernel9x9)->Unit(benchmark::kMicrosecond)->UseRealTime();

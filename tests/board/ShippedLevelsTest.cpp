@@ -154,7 +154,7 @@ TEST_F(ShippedLevelsTest, TheMechanicLevelsPlaceOnlyWhatAMechanicPlays) {
       ASSERT_NE(cell, nullptr);
       const LevelTileKind kind = cell->kind();
       const bool piece = kind == LevelTileKind::SpecialBlockTile || kind == LevelTileKind::CollectableTile ||
-                         kind == LevelTileKind::BombGemTile;
+                         kind == LevelTileKind::BombGemTile || kind == LevelTileKind::ScarabTile;
       const bool element = cell->elementType != ElementType::None;
       if (!piece && !element) continue;
       ++mechanicCells;
@@ -171,7 +171,10 @@ TEST_F(ShippedLevelsTest, TheMechanicLevelsPlaceOnlyWhatAMechanicPlays) {
       if (piece) {
         EXPECT_EQ(pieceClaims, 1) << NameOf(kind) << " at cell " << idx;
       }
-      if (element) {
+      // A belt cell is the conveyor's, which the scene builder hands over beside the list.
+      const bool belt = cell->elementType == ElementType::TransporterClockwise ||
+                        cell->elementType == ElementType::TransporterAnticlockwise;
+      if (element && !belt) {
         EXPECT_EQ(elementClaims, 1) << NameOf(cell->elementType);
       }
     }

@@ -467,6 +467,9 @@ std::vector<MechanicLevelRun> MechanicLevelRuns() {
   // The charging blocks, the generators and the chains.
   for (int level = 57; level <= 67; ++level)
     for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
+  // Group and ordered obstacles, moving pieces and drops.
+  for (int level = 68; level <= 80; ++level)
+    for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
   return runs;
 }
 

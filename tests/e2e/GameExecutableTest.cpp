@@ -448,6 +448,23 @@ TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   EXPECT_FALSE(std::fabs(c.r - 38 / 255.f) < 0.02f && std::fabs(c.g - 28 / 255.f) < 0.02f);
 }
 
+TEST_F(GameExecutable, UnderAWindowARestartAfterAWinShowsTheMap) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  StoreInt("next_level", 2);
+  StoreInt("level_stars_1", 3);
+  const fs::path shot = dir / "window-map.png";
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
+                          " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' --seed 7 --data-dir '" +
+                          data.string() + "' --frames 120 --screenshot '" + shot.string() + "' > '" +
+                          (dir / "out.log").string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output();
+  const eng::Bitmap b = eng::LoadPng(shot.string());
+  ASSERT_EQ(b.width, 540);
+  EXPECT_TRUE(MapShows(b)) << "the curtain has lifted over the map";
+  EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
+}
+
 // The levels of the first mechanics (floor elements, layered blocks and collectables, chocolate,
 // bomb gems, syrup, water lilies): each is won by the auto-player from each of three seeds, through
 // the pointer input a person gives.

@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
   game_restart::SetStartUp([] {
     HomeScene::SetDirectLevel(std::nullopt);
     BuildGameManager();
+    BuildLiveEventsObject();
     BuildSoundObjects();
     eng::Engine::Get().scenes().LoadScene("HomeScene");
   });

@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The map's Play button is the only green thing on the screen; its left half is clear of its label.
-bool PlayButtonShows(const eng::Bitmap& b) {
-  const eng::Color c = b.At(180, 650);
-  return c.g > c.r + 0.25f && c.g > c.b + 0.25f;
+// The level map is on screen, its curtain lifted: the gold coin of its coins bar in the top bar.
+bool MapShows(const eng::Bitmap& b) {
+  const eng::Color c = b.At(175, 65);
+  return c.r > 0.85f && c.g > 0.6f && c.b < 0.5f;
 }
 
 // Green, as the game's buttons are.
@@ -207,11 +207,11 @@ TEST_F(GameExecutable, AtStartTheLevelOpensWithoutTheMapShowingFirst) {
     const fs::path shot = dir / ("frame" + std::to_string(frames) + ".png");
     ASSERT_EQ(Run(Headless(frames) + " --screenshot '" + shot.string() + "'"), 0) << Output();
     const eng::Bitmap b = eng::LoadPng(shot.string());
-    EXPECT_FALSE(PlayButtonShows(b)) << "frame " << frames;
+    EXPECT_FALSE(MapShows(b)) << "frame " << frames;
   }
 }
 
-TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndTheNextStartOpensLevelTwo) {
+TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndARestartOpensTheMapWithTheProgressKept) {
   const fs::path shot = dir / "won.png";
   ASSERT_EQ(Run(Headless(20000) + " --autoplay --screenshot '" + shot.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
@@ -228,15 +228,21 @@ TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndTheNextStartOpensLevelTwo)
   EXPECT_NE(records.find("\"level_start\""), std::string::npos);
   EXPECT_NE(records.find("\"level_up\""), std::string::npos);
 
-  // The next start opens level 2: the game says so, and the board starts it.
-  ASSERT_EQ(Run(Headless(200)), 0) << Output();
-  EXPECT_NE(Log().find("the game opens level 2"), std::string::npos) << Log();
+  // Once: the first run's starting coins.
+  EXPECT_NE(records.find("\"GameInit\""), std::string::npos) << records;
+
+  // A restart opens the level map over the progress kept: no board, level 1 played, the coins.
+  const fs::path map = dir / "map.png";
+  ASSERT_EQ(Run(Headless(120) + " --screenshot '" + map.string() + "'"), 0) << Output();
+  EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("LoadLevel"), std::string::npos) << "no board was set up";
+  EXPECT_TRUE(MapShows(eng::LoadPng(map.string())));
   const std::string after = ReadFile(data / "analytics.log");
-  // The last level started is level 2.
-  const std::string started = "\"event\":\"level_start\",\"level_index\":\"";
-  const size_t last = after.rfind(started);
-  ASSERT_NE(last, std::string::npos) << after;
-  EXPECT_EQ(after.substr(last + started.size(), 2), "2\"") << after;
+  EXPECT_EQ(after.find("\"GameInit\""), after.rfind("\"GameInit\"")) << "a restart is no first run";
+  eng::KeyValueStore store;
+  ASSERT_TRUE(store.Open((data / "settings.db").string()));
+  EXPECT_EQ(store.GetInt("next_level"), 2);
+  EXPECT_GE(store.GetInt("level_stars_1"), 1);
 }
 
 TEST_F(GameExecutable, TheDataFolderKeepsTheFirstRunValuesAndThePlayerAcrossRuns) {
@@ -266,7 +272,11 @@ TEST_F(GameExecutable, TheDataFolderKeepsTheFirstRunValuesAndThePlayerAcrossRuns
   const std::vector<std::string> once = {R"({"backend":"standard","event":"game_start"})",
                                          R"({"backend":"standard","event":"level_start","level_index":"1"})",
                                          R"({"backend":"events","event":"level_start","level_name":"1"})"};
+  // The first run reports its starting coins once, after the game start.
   std::vector<std::string> want = once;
+  want.insert(want.begin() + 1, R"({"backend":"events","event":"earn_virtual_currency","value":"500",)"
+                                R"("virtual_currency_name":"Coins1","level_id":"1","location":"GameInit",)"
+                                R"("source_type":"Soft","stars_league":"0"})");
   want.insert(want.end(), once.begin(), once.end());
   EXPECT_EQ(lines, want);
 }
@@ -283,19 +293,14 @@ TEST_F(GameExecutable, TheSoundSwitchOfThePausePopupPersistsAcrossRestarts) {
   EXPECT_EQ(store.GetInt("music_enabled", -1), 1);
 }
 
-TEST_F(GameExecutable, PastTheLastLevelTheGameOpensTheMapAndItsPlayReplaysTheLastLevel) {
+TEST_F(GameExecutable, PastTheLastLevelTheGameOpensTheMap) {
   const int last = ShippedLevels();
   StoreInt("next_level", last + 1);
   const fs::path shot = dir / "map.png";
   ASSERT_EQ(Run(Headless(90) + " --screenshot '" + shot.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
   EXPECT_EQ(Log().find("LoadLevel"), std::string::npos) << "no board was set up";
-  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(shot.string()))) << "the map shows";
-
-  const std::string play = Script("play.txt", "100 click 270 645\n");
-  ASSERT_EQ(Run(Headless(300) + " --input '" + play + "'"), 0) << Output();
-  const std::string records = ReadFile(data / "analytics.log");
-  EXPECT_NE(records.find("\"level_start\",\"level_index\":\"" + std::to_string(last) + "\""), std::string::npos) << records;
+  EXPECT_TRUE(MapShows(eng::LoadPng(shot.string()))) << "the map shows";
   eng::KeyValueStore store;
   ASSERT_TRUE(store.Open((data / "settings.db").string()));
   EXPECT_EQ(store.GetInt("next_level"), last + 1);
@@ -308,8 +313,9 @@ TEST_F(GameExecutable, ALevelThatFailsToLoadLaterShowsANoticeAndReturnsToTheMap)
     "goals": [{"$type": "Quorvane.Game.Common.ReachScoreGoal", "score": 3}]})";
   for (int n = 3; fs::exists(res / "Levels" / (std::to_string(n) + ".json")); ++n)
     fs::remove(res / "Levels" / (std::to_string(n) + ".json"));
-  StoreInt("next_level", 3);  // past the last of these two levels: the map, whose Play opens level 2
-  const std::string play = Script("play.txt", "100 click 270 645\n");
+  StoreInt("next_level", 3);  // past the last of these two levels: the map, scrolled to level 3
+  // Level 2's button, then the Play of its start popup.
+  const std::string play = Script("play.txt", "100 click 372 655\n160 click 270 678\n");
   const fs::path shot = dir / "back.png";
   ASSERT_EQ(Run(Headless(400) + " --resources '" + res.string() + "' --input '" + play + "' --screenshot '" +
                 shot.string() + "'"),
@@ -318,11 +324,11 @@ TEST_F(GameExecutable, ALevelThatFailsToLoadLaterShowsANoticeAndReturnsToTheMap)
   EXPECT_NE(Log().find("back to the level map: Levels/2: tiles: the board can never hold a move"), std::string::npos)
       << Log();
   EXPECT_NE(Output().find("back to the level map"), std::string::npos) << "a warning the terminal shows";
-  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(shot.string()))) << "the map is back";
+  EXPECT_TRUE(MapShows(eng::LoadPng(shot.string()))) << "the map is back";
   eng::KeyValueStore store;
   ASSERT_TRUE(store.Open((data / "settings.db").string()));
   EXPECT_EQ(store.GetInt("next_level"), 3);
-  EXPECT_FALSE(store.HasKey("last_played_level"));
+  EXPECT_EQ(store.GetInt("last_played_level"), 2);
 }
 
 TEST_F(GameExecutable, AStartThatCannotWorkSaysWhyOnOneLineAndExitsNonZero) {
@@ -400,7 +406,7 @@ TEST_F(GameExecutable, SigintAndSigtermEndTheGameAsAQuitMidCascade) {
     ASSERT_TRUE(store.Open((data / "settings.db").string()));
     EXPECT_TRUE(store.movedAsidePath().empty());
     EXPECT_EQ(store.GetInt("sound_enabled", -1), 1);
-    EXPECT_FALSE(store.HasKey("next_level"));
+    EXPECT_EQ(store.GetInt("next_level"), 1) << "the start-up's first run";
     EXPECT_FALSE(store.HasKey("level_score_1"));
   }
 }
@@ -440,6 +446,23 @@ TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   // A board cell in the middle of the screen: not the plain background colour.
   const eng::Color c = b.At(270, 480);
   EXPECT_FALSE(std::fabs(c.r - 38 / 255.f) < 0.02f && std::fabs(c.g - 28 / 255.f) < 0.02f);
+}
+
+TEST_F(GameExecutable, UnderAWindowARestartAfterAWinShowsTheMap) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  StoreInt("next_level", 2);
+  StoreInt("level_stars_1", 3);
+  const fs::path shot = dir / "window-map.png";
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
+                          " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' --seed 7 --data-dir '" +
+                          data.string() + "' --frames 120 --screenshot '" + shot.string() + "' > '" +
+                          (dir / "out.log").string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Output();
+  const eng::Bitmap b = eng::LoadPng(shot.string());
+  ASSERT_EQ(b.width, 540);
+  EXPECT_TRUE(MapShows(b)) << "the curtain has lifted over the map";
+  EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
 }
 
 // The levels of the mechanics (floor elements, layered blocks and collectables, chocolate, bomb
@@ -491,7 +514,7 @@ TEST_F(GameExecutable, AWonLevelShowsTheWinPopupWhoseMenuButtonLeadsToTheMap) {
   EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
   EXPECT_NE(Log().find("autoplay: presses MenuButton"), std::string::npos) << Log();
   EXPECT_NE(Log().find("autoplay: on the level map"), std::string::npos) << Log();
-  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(map.string())));
+  EXPECT_TRUE(MapShows(eng::LoadPng(map.string())));
 
 }
 
@@ -516,7 +539,7 @@ TEST_F(GameExecutable, ALostLevelOffersMovesThenTheLosePopupWhoseCloseLeadsToThe
   ASSERT_EQ(Run(Headless(20000) + resources + " --autoplay=menu --screenshot '" + map.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("autoplay: presses CloseButton"), std::string::npos) << Log();
   EXPECT_NE(Log().find("autoplay: on the level map"), std::string::npos) << Log();
-  EXPECT_TRUE(PlayButtonShows(eng::LoadPng(map.string())));
+  EXPECT_TRUE(MapShows(eng::LoadPng(map.string())));
   eng::KeyValueStore store;
   ASSERT_TRUE(store.Open((data / "settings.db").string()));
   EXPECT_LE(store.GetInt("next_level"), 1);

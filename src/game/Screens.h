@@ -38,11 +38,40 @@ class IRewardedAdTutorial {
   virtual void ClearActive() = 0;
 };
 
+// The level map's list of level buttons (the progress cheat refreshes it).
+class ILevelList {
+ public:
+  virtual ~ILevelList() = default;
+  virtual void UpdateLevelButtons() = 0;
+};
+
+// The season pass's row in the coin shop (built by the season pass under kSeasonPassShopRow).
+class ISeasonPassShopRow {
+ public:
+  virtual ~ISeasonPassShopRow() = default;
+  // The scene the row opens its popups on: the shop's own parent scene.
+  virtual void SetScene(BaseScene* scene) = 0;
+};
+
 namespace screens {
 
 // Popups of screens built in other parts of the game, opened by their template names.
-inline constexpr const char* kShopPopup = "Popups/ShopPopup";
+inline constexpr const char* kShopPopup = "Popups/BuyCoinsPopup";
 inline constexpr const char* kLevelStartPopup = "Popups/LevelStartPopup";
+inline constexpr const char* kConsentPopup = "Popups/ConsentPopup";
+inline constexpr const char* kSettingsPopup = "Popups/SettingsPopup";
+inline constexpr const char* kRateUsPopup = "Popups/RateUsPopup";
+inline constexpr const char* kAlertPopup = "Popups/AlertPopup";
+inline constexpr const char* kLoadingPopup = "Popups/LoadingPopup";
+inline constexpr const char* kRewardPopup = "Popups/RewardPopup";
+inline constexpr const char* kRewardedAdsPopup = "Popups/RewardedAdsPopup";
+inline constexpr const char* kInitOfferPopup = "Popups/InitOfferPopup";
+inline constexpr const char* kAdvancedOfferPopup = "Popups/AdvancedOfferPopup";
+inline constexpr const char* kWinterOfferPopup = "Popups/WinterOfferPopup";
+inline constexpr const char* kSpringOfferPopup = "Popups/SpringOfferPopup";
+inline constexpr const char* kDontGiveUpOfferPopup = "Popups/DontGiveUpOfferPopup";
+// Not a popup: the template of the season pass's row in the coin shop (an ISeasonPassShopRow).
+inline constexpr const char* kSeasonPassShopRow = "Shop/SeasonPassRow";
 
 // Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
 // line) when there is no scene, no such template, or it could not open.

@@ -1,6 +1,7 @@
 #include "game/SmallPopups.h"
 
 #include "board/model/Level.h"
+#include "board/hud/GameUi.h"
 #include "board/scene/GameScene.h"
 #include "board/turn/GameBoard.h"
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/services/Links.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AnimatedButton.h"
 #include "framework/TranslatedText.h"
@@ -48,6 +50,18 @@ void WinCheatButton::WinGame() {
   eng::log::Info("win cheat: the goals of level {} are met", scene->level->id);
 }
 
+void DebugToolsPlacer::Update() {
+  if (GameScene* game = screens::ActiveGameScene())
+    if (GameUi* hud = game->gameUi.get(); hud && !hud->gameObject()->transform()->Find("WinCheatButton"))
+      debug_tools::BuildWinCheatButton(hud->gameObject());
+  if (ILevelList* list = screens::Find<ILevelList>())
+    if (auto* c = dynamic_cast<eng::Component*>(list))
+      if (eng::Canvas* canvas = eng::RectTransform::Of(c->gameObject())->canvas()) {
+        eng::GameObject* root = canvas->gameObject();
+        if (!root->transform()->Find("DebugPanel")) debug_tools::BuildMapDebugPanel(root);
+      }
+}
+
 #endif
 
 namespace debug_tools {
@@ -83,8 +97,10 @@ eng::GameObject* BuildWinCheatButton([[maybe_unused]] eng::GameObject* canvas) {
 #else
   if (!canvas) return nullptr;
   AnimatedButton* button =
-      ui::Button("WinCheatButton", canvas, "win", {120, 70}, {80, 160}, nullptr, "UI/White", eng::Color(0, 0, 0, 0.5f));
-  eng::RectTransform::Of(button->gameObject())->SetAnchors({0, 0}, {0, 0});
+      ui::Button("WinCheatButton", canvas, "win", {120, 80}, {-80, 135}, nullptr, "UI/White", eng::Color(0, 0, 0, 0.5f));
+  eng::RectTransform* rect = eng::RectTransform::Of(button->gameObject());
+  rect->SetAnchors({1, 0}, {1, 0});
+  rect->SetAnchoredPosition({-80, 135});
   auto* cheat = button->gameObject()->AddComponent<WinCheatButton>();
   button->onClick.AddListener(economy_ui::Call<WinCheatButton>(cheat, &WinCheatButton::WinGame));
   return button->gameObject();

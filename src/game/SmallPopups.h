@@ -40,6 +40,14 @@ class WinCheatButton : public eng::Component {
   // Sets every goal of the level being played as met.
   void WinGame();
 };
+
+// On the game manager's object: puts the win button on the heads-up display of the level being
+// played (in the bottom-right corner, beside the boosters) and the debug panel on the level map
+// (beside its level list) whenever they show without them.
+class DebugToolsPlacer : public eng::Component {
+ protected:
+  void Update() override;
+};
 #endif
 
 namespace debug_tools {

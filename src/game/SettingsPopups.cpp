@@ -15,6 +15,7 @@
 #include "framework/SpriteSwapper.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
+#include "game/DialogToolkit.h"
 #include "game/EconomyUi.h"
 #include "game/Screens.h"
 #include "game/ShopArt.h"
@@ -290,6 +291,11 @@ eng::GameObject* BuildConsentPopup(eng::GameObject* parent) {
   toggle->SetIsOnWithoutNotify(false);
   toggle->onValueChanged.AddListener([ref = eng::Ref<ConsentPopup>(p)](bool) {
     if (ref) ref->UpdateButton();
+  });
+  auto* click = box->gameObject()->AddComponent<Brimlace::ToggleUI>();
+  click->toggle = toggle;
+  toggle->onValueChanged.AddListener([ref = eng::Ref<Brimlace::ToggleUI>(click)](bool) {
+    if (ref) ref->ToggleisOnPlaySoundEffect();
   });
   p->toggle = toggle;
   shop_art::TranslateAndFit(ui::Text("ToggleLabel", root, "I agree", 50, {560, 110}, {30, -170}, kTitle,

@@ -126,10 +126,14 @@ TEST_F(Shop, PacksAreOrderedByCoinsKeepingTiesAndPickedByTheLayoutsPositions) {
   EXPECT_EQ(full[2].discount, 2);
   // Fewer packs than positions: only those that exist get rows, and the list goes on after them.
   EXPECT_EQ(coins(shop::CoinPacks(0, {pack(100), pack(200)})), (std::vector<int>{100}));
-  EditConfig([&](GameConfiguration& g) { g.iapItems = {pack(100), pack(200)}; });
+  // An offer without its entry gets no row either.
+  EditConfig([&](GameConfiguration& g) {
+    g.iapItems = {pack(100), pack(200)};
+    std::erase_if(g.specialOffers, [](const OfferItem& o) { return o.name == "PremiumBundle"; });
+  });
   StoredKeys::SetNextLevel(1);
   BuyCoinsPopup* p = Open();
-  EXPECT_EQ(Rows(p), (std::vector<std::string>{"offer:BasicBundle", "offer:PremiumBundle", "pack:100", "more"}));
+  EXPECT_EQ(Rows(p), (std::vector<std::string>{"offer:BasicBundle", "pack:100", "more"}));
 }
 
 TEST_F(Shop, APackShowsItsGroupedCoinsItsDiscountAndAtMostOneBadge) {

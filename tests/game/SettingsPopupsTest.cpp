@@ -9,6 +9,7 @@
 #include "engine/services/Links.h"
 #include "framework/SoundManager.h"
 #include "framework/SpriteSwapper.h"
+#include "game/DialogToolkit.h"
 #include "game/Screens.h"
 #include "game/SettingsPopups.h"
 #include "game/StoredKeys.h"
@@ -152,9 +153,11 @@ TEST_F(Settings, ConsentContinuesOnlyWhileTheAgreementIsTicked) {
   engine.RunFrames(2);
   EXPECT_TRUE(p->toggle->isOn());
   EXPECT_TRUE(p->button->activeSelf());
+  EXPECT_EQ(p->toggle->GetComponent<Brimlace::ToggleUI>()->plays, 1) << "a click when ticked";
   test::InjectClickOn(engine, p->toggle->gameObject());
   engine.RunFrames(2);
   EXPECT_FALSE(p->button->activeSelf());
+  EXPECT_EQ(p->toggle->GetComponent<Brimlace::ToggleUI>()->plays, 1) << "none when cleared";
   p->toggle->SetIsOn(true);
   p->OpenLinks();
   ASSERT_EQ(links->opened().size(), 1u);

@@ -114,6 +114,12 @@ eng::Task<void> RewardPopup::ShowAllElements(bool withChest, const eng::Sprite* 
   const eng::CancellationToken token = DestroyToken();
   _showAllElementsCompleted = false;
   _skipAllElementsAppearance = false;
+  // Without a chest the items take its place under the title.
+  const size_t shownCount = std::min(_rewardItems.size(), rewards.size());
+  for (size_t i = 0; i < shownCount; ++i)
+    if (eng::Image* slot = rewards[i].get())
+      eng::RectTransform::Of(slot->gameObject())
+          ->SetAnchoredPosition(SlotPosition(i, shownCount) + eng::Vec2{0, withChest ? 0.f : 170.f});
   co_await eng::WaitSeconds(delayBeforeAllElements, token);
   const bool coins = std::any_of(_rewardItems.begin(), _rewardItems.end(),
                                  [](const RewardPopupItem& item) { return item.type == RewardPopupItemType::Coins; });

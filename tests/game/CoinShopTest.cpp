@@ -372,3 +372,27 @@ TEST_F(Shop, FrenchShowsTheShopInFrench) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shop, TheTestStoreAsksOverTheShopAndItsBuyGrantsThePack) {
+  auto* store = new eng::ConfirmingStore();
+  eng::Services::Get().SetStore(std::unique_ptr<eng::Store>(store));
+  BuyCoinsPopup* p = Open();
+  IapRow* row = nullptr;
+  for (const auto& child : p->iapItemsParent->children())
+    if (!row) row = child->GetComponent<IapRow>();
+  ASSERT_NE(row, nullptr);
+  row->OnBuyButtonPressed();
+  ASSERT_TRUE(WaitFor([&] { return store->asking().has_value(); }));
+  EXPECT_EQ(*store->asking(), "coins_500");
+  engine.RunSeconds(0.5);
+  Screenshot("test-store.png");
+  EXPECT_TRUE(store->Answer(true));
+  ASSERT_TRUE(WaitFor([&] { return Shown<RewardPopup>() && Shown<RewardPopup>()->revealed(); }));
+  EXPECT_EQ(StoredKeys::Coins(), 500);
+  engine.RunSeconds(0.5);
+  Screenshot("pack-granted.png");
+}
+
+}  // namespace

@@ -110,3 +110,30 @@ BaseScene* GrantScene();
 BaseScene* FirstActiveScene();
 
 }  // namespace screens
+
+// The level map's list of level buttons (the progress cheat refreshes it).
+class ILevelList {
+ public:
+  virtual ~ILevelList() = default;
+  virtual void UpdateLevelButtons() = 0;
+};
+
+// The season pass's row in the coin shop (built by the season pass under kSeasonPassShopRow).
+class ISeasonPassShopRow {
+ public:
+  virtual ~ISeasonPassShopRow() = default;
+  // The scene the row opens its popups on: the shop's own parent scene.
+  virtual void SetScene(BaseScene* scene) = 0;
+};
+
+namespace screens {
+
+// The shop's, settings' and offers' own popups and the season pass's row in the shop.
+inline constexpr const char* kRateUsPopup = "Popups/RateUsPopup";
+inline constexpr const char* kLoadingPopup = "Popups/LoadingPopup";
+inline constexpr const char* kRewardPopup = "Popups/RewardPopup";
+inline constexpr const char* kDontGiveUpOfferPopup = "Popups/DontGiveUpOfferPopup";
+// Not a popup: the template of the season pass's row in the coin shop (an ISeasonPassShopRow).
+inline constexpr const char* kSeasonPassShopRow = "Shop/SeasonPassRow";
+
+}  // namespace screens

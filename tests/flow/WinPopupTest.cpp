@@ -123,6 +123,7 @@ TEST_F(WinRoad, AChestLevelGrantsItsChestOnceOnItsFirstWinWhicheverButtonLeaves)
 
 TEST_F(WinRoad, OnlyTheFirstOfItsButtonsActs) {
   StandIn(screens::kLevelStartPopup);
+  StoredKeys::AppAlreadyRated.Set(1);  // level 8 asks for a rating otherwise
   const struct {
     const char* name;
     std::vector<const char*> presses;

@@ -584,6 +584,28 @@ TEST_F(GameExecutable, AKillWhileAClaimedPassRewardShowsKeepsTheClaimAndItsCoins
   EXPECT_EQ(claims, "[1]");
   EXPECT_EQ(after, coins + 50);
 }
+
+// Under a window: the pass popup over the level, its header and its step list drawn.
+TEST_F(GameExecutable, UnderAWindowTheSeasonPassPopupShows) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_EQ(Run(Headless(30)), 0) << Output();
+  StoreInt("next_level", 10);
+  const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 893\n");
+  const fs::path shot = dir / "season-pass-window.png";
+  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 300 --input '" + clicks +
+                            "' --screenshot '" + shot.string() + "'"),
+            0)
+      << Output();
+  const eng::Bitmap b = eng::LoadPng(shot.string());
+  ASSERT_EQ(b.width, 540);
+  EXPECT_TRUE(GreenAt(b, 200, 248)) << "the buy button";
+  const eng::Color list = b.At(20, 600);  // the list's light backing
+  EXPECT_GT(list.r, 0.85f);
+  EXPECT_GT(list.b, 0.9f);
+  const eng::Color header = b.At(20, 280);  // the purple header
+  EXPECT_LT(header.g, 0.3f);
+  EXPECT_GT(header.b, 0.4f);
+}
 #endif
 
 }  // namespace

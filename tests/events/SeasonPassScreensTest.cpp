@@ -412,7 +412,9 @@ TEST_F(SeasonPassScreens, TheOfferGrantsThePassOnlyOnAConfirmedPurchase) {
     if (!c.granted) {
       ASSERT_EQ(Shown<SeasonPassBuyPopup>(), offer);
       EXPECT_EQ(offer->noticeText->gameObject()->activeSelf(), c.notice);
-      if (c.notice) EXPECT_EQ(offer->noticeText->text(), TranslatedText::GetPurchasesUnavailableText());
+      if (c.notice) {
+        EXPECT_EQ(offer->noticeText->text(), TranslatedText::GetPurchasesUnavailableText());
+      }
       offer->OnCloseButtonPressed();
       engine.RunSeconds(1);
       EXPECT_EQ(Shown<SeasonPassCongratulation>(), nullptr);

@@ -570,4 +570,71 @@ TEST_F(GameExecutable, UnderAWindowTheWinAndOutOfMovesPopupsShow) {
   }
 }
 
+#ifndef NDEBUG
+// The season pass's popup opens from the events' overlay of a Debug build: its tab, then "pass". The
+// first step's free reward is claimed and the game is killed while the reward popup shows: the claim
+// and its coins were saved together, and a restart pays nothing again.
+TEST_F(GameExecutable, AKillWhileAClaimedPassRewardShowsKeepsTheClaimAndItsCoinsOnce) {
+  ASSERT_EQ(Run(Headless(30)), 0) << Output();
+  StoreInt("next_level", 10);
+  ASSERT_EQ(Run(Headless(30)), 0) << Output();  // the season is set up at this start
+  StoreInt("SeasonPass_Progress", 3);             // the first step is cleared
+  int coins = 0;
+  {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    coins = store.GetInt("num_coins");
+  }
+  const std::string clicks = Script("claim.txt", "120 click 45 940\n150 click 155 893\n260 click 120 390\n");
+  {
+    Background game = Spawn(Headless(100000) + " --realtime --input '" + clicks + "'");
+    ASSERT_TRUE(WaitForLog("season pass: step 1 free reward claimed")) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(game.pid, SIGKILL);
+    EXPECT_EQ(game.Wait(), -1);
+  }
+  auto stored = [&](int& nowCoins, std::string& claims) {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    nowCoins = store.GetInt("num_coins");
+    claims = store.GetString("SeasonPass_ReceivedFreeReward");
+  };
+  int after = 0;
+  std::string claims;
+  stored(after, claims);
+  EXPECT_EQ(claims, "[1]");
+  EXPECT_EQ(after, coins + 50);  // the shipped first step's free reward
+
+  // The same taps after the restart find the reward claimed.
+  ASSERT_EQ(Run(Headless(400) + " --input '" + clicks + "'"), 0) << Output();
+  EXPECT_NE(Log().find("season pass: the popup shows 8 steps, 1 cleared, at step 2"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("reward claimed"), std::string::npos) << Log();
+  stored(after, claims);
+  EXPECT_EQ(claims, "[1]");
+  EXPECT_EQ(after, coins + 50);
+}
+
+// Under a window: the pass popup over the level, its header and its step list drawn.
+TEST_F(GameExecutable, UnderAWindowTheSeasonPassPopupShows) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_EQ(Run(Headless(30)), 0) << Output();
+  StoreInt("next_level", 10);
+  const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 893\n");
+  const fs::path shot = dir / "season-pass-window.png";
+  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 300 --input '" + clicks +
+                            "' --screenshot '" + shot.string() + "'"),
+            0)
+      << Output();
+  const eng::Bitmap b = eng::LoadPng(shot.string());
+  ASSERT_EQ(b.width, 540);
+  EXPECT_TRUE(GreenAt(b, 200, 248)) << "the buy button";
+  const eng::Color list = b.At(20, 600);  // the list's light backing
+  EXPECT_GT(list.r, 0.85f);
+  EXPECT_GT(list.b, 0.9f);
+  const eng::Color header = b.At(20, 280);  // the purple header
+  EXPECT_LT(header.g, 0.3f);
+  EXPECT_GT(header.b, 0.4f);
+}
+#endif
+
 }  // namespace

@@ -434,6 +434,8 @@ TEST_F(SeasonPassScreens, TheOfferGrantsThePassOnlyOnAConfirmedPurchase) {
       EXPECT_TRUE(Shows(Row(p, 2)->passReward->claimButton));  // step 2 is left to claim here
       EXPECT_EQ(pass->CountOfAvailablePassRewards.Value(), 1);
       EXPECT_TRUE(ReportedAt(season_pass::kPassPurchaseContext));
+      engine.RunSeconds(1);
+      Screenshot("premium-active.png");
     }
     EXPECT_EQ(StoredKeys::Boosters(BoosterType::Bomb), bombs + (c.granted ? 1 : 0));
     EXPECT_EQ(StoredKeys::Coins(), coins);

@@ -128,12 +128,13 @@ void BonusRushScalePanel::UpdateSliderValues(int max, int curValue, int step) {
 
 void BonusRushScalePanel::SetupRewardSprite(int step) { reward.Show(sprites, step); }
 
-std::string BonusRushScalePanel::TimerText(eng::TimeSpan left) {
+std::string BonusRushScalePanel::TimerText(eng::TimeSpan left) { return TimerText(left, eng::SystemLanguagePart()); }
+
+std::string BonusRushScalePanel::TimerText(eng::TimeSpan left, std::string_view lang) {
   if (left < eng::TimeSpan::zero()) left = eng::TimeSpan::zero();  // a rush past its end until the map's next check
   if (eng::TotalDays(left) > 1) {
     const auto days = static_cast<long long>(std::floor(eng::TotalDays(left)));
     const auto hours = static_cast<long long>(std::floor(eng::TotalHours(left))) % 24;
-    const std::string lang = eng::SystemLanguagePart();
     if (lang == "uk") return fmt::format("{}д {}г", days, hours);
     if (lang == "ru") return fmt::format("{}д {}ч", days, hours);
     return fmt::format("{}d {}h", days, hours);

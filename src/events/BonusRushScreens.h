@@ -4,6 +4,7 @@
 // the scale with its fly-in, fills and rewards.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/api/LiveEventsApi.h"
@@ -54,8 +55,10 @@ class BonusRushScalePanel : public eng::Component, public IBonusRushScale {
   void UpdateTimer();
   eng::Task<void> ShowAnimatedScale(int startProgress, int earnedProgress) override;
   eng::Task<void> AnimateFlyBonusesToScalePanel() override;
-  // The timer's text for a span left and the device language.
+  // The timer's text for a span left, in the device's language or in that of a locale's language
+  // part ("ru", "uk", ...).
   static std::string TimerText(eng::TimeSpan left);
+  static std::string TimerText(eng::TimeSpan left, std::string_view language);
 
   eng::Vec3 iconStartPosition() const { return iconStart_; }
 

@@ -186,7 +186,8 @@ void StarsLeaguePopup::ShowStage() {
 namespace {
 
 eng::Task<void> ShowFlyCup(eng::Ref<StarsLeagueLevelItem> item, eng::CancellationToken token) {
-  if (!co_await eng::WaitSecondsQuiet(StarsLeaguePopup::kCupDelay, token)) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(StarsLeaguePopup::kCupDelay, token);
+  if (!waited) co_return;
   if (item) item->FlyCup();
 }
 
@@ -237,7 +238,8 @@ void StarsLeaguePopup::UpdateStarsProgressSlider(int missingNow) {
 
 eng::Task<void> CompleteStage(eng::Ref<StarsLeaguePopup> popup, eng::CancellationToken token) {
   // Closed before the rewards show: the stage stays complete and pays at the next opening.
-  if (!co_await eng::WaitSecondsQuiet(StarsLeaguePopup::kCompletionDelay, token) || !popup) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(StarsLeaguePopup::kCompletionDelay, token);
+  if (!waited || !popup) co_return;
   const int completed = popup->stageNumber;
   eng::Ref<BaseScene> scene = popup->parentScene;
   // The stage's advance is written in the save of its grant, before anything shows.

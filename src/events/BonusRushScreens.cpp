@@ -300,20 +300,7 @@ void BonusRushRewardsPopup::Update() {
 
 std::vector<BonusRushFill> BonusRushFills(const std::vector<BonusRushStepConfiguration>& steps, int step,
                                           int progress, int earned) {
-  std::vector<BonusRushFill> fills;
-  const int n = static_cast<int>(steps.size());
-  while (earned > 0 && step >= 0 && step < n) {
-    const int required = steps[static_cast<size_t>(step)].RequiredAmount;
-    if (earned + progress < required) {
-      fills.push_back({step, progress, progress + earned, false});
-      break;
-    }
-    fills.push_back({step, progress, required, true});
-    earned = earned + progress - required;
-    progress = 0;
-    ++step;
-  }
-  return fills;
+  return BonusRushManager::Fills(steps, step, progress, earned);
 }
 
 eng::Task<void> HandleBonusRush(eng::Ref<eng::GameObject> scale) {

@@ -80,8 +80,12 @@ TEST_F(RushScreens, TheRewardIconAndItsBadgeFollowTheStepsRewards) {
     EXPECT_EQ(SpriteOf(scale->reward.rewardIcon), c.sprite);
     EXPECT_EQ(scale->reward.rewardAmountBack->activeSelf(), c.wide);
     EXPECT_EQ(scale->reward.roundRewardAmountBack->activeSelf(), c.round);
-    if (c.wide) EXPECT_EQ(scale->reward.rewardAmountText->text(), c.amount);
-    if (c.round) EXPECT_EQ(scale->reward.roundRewardAmountText->text(), c.amount);
+    if (c.wide) {
+      EXPECT_EQ(scale->reward.rewardAmountText->text(), c.amount);
+    }
+    if (c.round) {
+      EXPECT_EQ(scale->reward.roundRewardAmountText->text(), c.amount);
+    }
   }
   EXPECT_TRUE(BonusRushScalePanel::IsCoins(DailyBonusType::Coins6));
   EXPECT_FALSE(BonusRushScalePanel::IsCoins(DailyBonusType::ColorBombBonus));
@@ -155,7 +159,9 @@ TEST_F(RushScreens, TheMapsWinSequenceFliesInFillsStepByStepAndEndsInTheCommitsS
     if (scale->getBonusesIcon->activeSelf() != flying) {
       flying = !flying;
       timeline.push_back({t, flying ? "fly" : "landed"});
-      if (flying) EXPECT_EQ(scale->earnedAmountText->text(), "14");
+      if (flying) {
+        EXPECT_EQ(scale->earnedAmountText->text(), "14");
+      }
     }
     if (timeline.empty() || timeline.back().label != scale->progressText->text())
       if (!flying && !timeline.empty()) timeline.push_back({t, scale->progressText->text()});

@@ -31,12 +31,14 @@ using Spot = TutorialStepSpec::Spot;
 
 double Now() { return eng::Engine::Get().time().time(); }
 
-std::vector<eng::SpriteRenderer*> RenderersOf(eng::GameObject* go, RendererSet set) {
+// `restoring`: the renderers of inactive descendants too, so that a piece that went back to its pool
+// since it was raised (a matched piece) does not come out of it drawn over the cover.
+std::vector<eng::SpriteRenderer*> RenderersOf(eng::GameObject* go, RendererSet set, bool restoring = false) {
   std::vector<eng::SpriteRenderer*> out;
   if (!go) return out;
   switch (set) {
     case RendererSet::All:
-      for (eng::SpriteRenderer* r : go->GetComponentsInChildren<eng::SpriteRenderer>(false)) out.push_back(r);
+      for (eng::SpriteRenderer* r : go->GetComponentsInChildren<eng::SpriteRenderer>(restoring)) out.push_back(r);
       break;
     case RendererSet::Own:
       out = go->GetComponents<eng::SpriteRenderer>();
@@ -188,7 +190,7 @@ void LevelTutorial::Restore(const TutorialStepSpec& s, bool reset) {
   for (const auto& ref : gems) {
     eng::GameObject* go = ref.get();
     if (!go) continue;
-    for (eng::SpriteRenderer* r : RenderersOf(go, s.restore)) {
+    for (eng::SpriteRenderer* r : RenderersOf(go, s.restore, true)) {
       if (s.spot == Spot::Relative) {
         // Back by what was added: the raise remembered each renderer's own order.
         auto it = std::find_if(raised_.rbegin(), raised_.rend(), [r](const Raised& x) { return x.renderer.get() == r; });
@@ -202,7 +204,7 @@ void LevelTutorial::Restore(const TutorialStepSpec& s, bool reset) {
   for (const auto& ref : elements) {
     eng::GameObject* go = ref.get();
     if (!go) continue;
-    for (eng::SpriteRenderer* r : RenderersOf(go, RendererSet::All)) {
+    for (eng::SpriteRenderer* r : RenderersOf(go, RendererSet::All, true)) {
       r->SetSortingOrder(s.elementRestore);
       auto it = std::find_if(raised_.rbegin(), raised_.rend(), [r](const Raised& x) { return x.renderer.get() == r; });
       if (it != raised_.rend()) r->SetSortingLayerName(it->layer);
@@ -290,9 +292,9 @@ eng::Task<void> LevelTutorial::InfoStep(TutorialManager& m, const TutorialStepSp
   if (s.keepCover) {
     // The cover stays on for the next step; only the orders go back, the lists stay.
     for (const auto& ref : gems)
-      for (eng::SpriteRenderer* r : RenderersOf(ref.get(), s.restore)) r->SetSortingOrder(s.pieceRestore);
+      for (eng::SpriteRenderer* r : RenderersOf(ref.get(), s.restore, true)) r->SetSortingOrder(s.pieceRestore);
     for (const auto& ref : elements)
-      for (eng::SpriteRenderer* r : RenderersOf(ref.get(), RendererSet::All)) r->SetSortingOrder(s.elementRestore);
+      for (eng::SpriteRenderer* r : RenderersOf(ref.get(), RendererSet::All, true)) r->SetSortingOrder(s.elementRestore);
     DisableText(m, s.label);
     co_return;
   }
@@ -391,9 +393,10 @@ eng::Task<void> LevelTutorial::BoosterButtonStep(TutorialManager& m, const Tutor
     if (hand) {
       eng::KillTweens(hand);
       hand->SetActive(true);
-      hand->transform()->SetPosition({at.x, at.y + 2, 0});
+      // One unit right of the button's centre line: the fingertip (left of the hand's pivot) above it.
+      hand->transform()->SetPosition({at.x + 1, at.y + 2, 0});
       hand->transform()->SetRotation(0);
-      eng::MoveTo(hand->transform(), {at.x, at.y + 1, 0}, 0.7f);
+      eng::MoveTo(hand->transform(), {at.x + 1, at.y + 1, 0}, 0.7f);
     }
     co_await eng::WaitSeconds(1.0, m.RunToken());
   }
@@ -409,7 +412,7 @@ eng::Task<void> LevelTutorial::BoosterTargetStep(TutorialManager& m, const Tutor
   eng::Vec3 p = PieceAt(m, s.target)->transform()->position();
   if (hand) {
     originalRotation = hand->transform()->rotation();
-    hand->transform()->SetPosition({p.x, p.y, 0});
+    hand->transform()->SetPosition({p.x + 1, p.y, 0});
     hand->transform()->SetRotation(0);
     hand->SetActive(true);
   }
@@ -418,8 +421,8 @@ eng::Task<void> LevelTutorial::BoosterTargetStep(TutorialManager& m, const Tutor
     p = PieceAt(m, s.target)->transform()->position();
     if (hand) {
       eng::KillTweens(hand);
-      hand->transform()->SetPosition({p.x, p.y + 1, 0});
-      eng::MoveTo(hand->transform(), {p.x, p.y, 0}, 0.7f);
+      hand->transform()->SetPosition({p.x + 1, p.y + 1, 0});
+      eng::MoveTo(hand->transform(), {p.x + 1, p.y, 0}, 0.7f);
     }
     co_await eng::WaitSeconds(1.0, m.RunToken());
   }

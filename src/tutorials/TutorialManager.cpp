@@ -100,13 +100,47 @@ class TutorialCover : public eng::Component {
   }
 };
 
-const eng::Color kCoverColor(0.02f, 0.0f, 0.08f, 0.66f);
+// The hand is moved as a world object over the board, and drawn by a picture on the labels' canvas
+// that follows it, so that it also shows over the display's lifted buttons.
+class HandDisplay : public eng::Component {
+ public:
+  eng::Ref<GameBoard> board;
+  eng::Ref<eng::Image> picture;
+
+ protected:
+  void OnEnable() override {
+    Follow();
+    if (picture) picture->gameObject()->SetActive(true);
+  }
+  void OnDisable() override {
+    if (picture) picture->gameObject()->SetActive(false);
+  }
+  void Update() override { Follow(); }
+
+ private:
+  void Follow() {
+    eng::Image* image = picture.get();
+    GameBoard* b = board.get();
+    eng::Camera* camera = b && b->mainCamera ? b->mainCamera.get() : eng::Camera::main();
+    if (!image || !camera) return;
+    eng::RectTransform* rt = eng::RectTransform::Of(image->gameObject());
+    const eng::Canvas* canvas = rt->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    const float side = 1.28f * camera->pixelsPerUnit() / (scale > 0 ? scale : 1.f);
+    rt->SetSize({side, side});
+    const eng::Vec3 screen = camera->WorldToScreenPoint(transform()->position());
+    image->transform()->SetPosition({screen.x, screen.y, 0});
+    image->transform()->SetRotation(transform()->rotation());
+  }
+};
+
+const eng::Color kCoverColor(0.02f, 0.0f, 0.06f, 0.74f);
 
 eng::GameObject* Label(const char* name, eng::GameObject* canvas, eng::Vec2 size, eng::Vec2 at, eng::Vec2 anchor) {
   eng::GameObject* label = ui::Element(name, canvas, size, at, anchor);
   eng::Image* back = ui::Image("Panel", label, "UI/Panel", size, {}, eng::Color(0.16f, 0.1f, 0.32f, 0.94f));
   back->raycastTarget = false;
-  eng::Text* text = ui::Text("Text", label, "", 50, {size.x - 80, size.y - 50}, {}, eng::Color::White(), true);
+  eng::Text* text = ui::Text("Text", label, "", 44, {size.x - 70, size.y - 36}, {}, eng::Color::White(), true);
   text->raycastTarget = false;
   text->shadowOffset = {0, -3};
   label->SetActive(false);
@@ -142,20 +176,25 @@ eng::GameObject* BuildManager(eng::GameObject* parent) {
   fit->bottom = bottom->gameObject();
   cover->SetActive(false);
 
-  eng::GameObject* hand = eng::GameObject::Create("Handle", go);
-  auto* hr = hand->AddComponent<eng::SpriteRenderer>();
-  hr->SetSprite(tutorial_art::kHand);
-  hr->SetSortingLayerName("Foreground");
-  hr->SetSortingOrder(50);
-  hand->SetActive(false);
-
-  // The labels, over the cover and the display.
+  // The labels and the hand's picture, over the cover and the display.
   eng::GameObject* labels = ui::Canvas("TutorialCanvas", go, 15);
   FitCanvasToScreen(labels);
+  eng::Image* handPicture = ui::Image("Hand", labels, tutorial_art::kHand, {128, 128});
+  handPicture->raycastTarget = false;
+  eng::RectTransform::Of(handPicture->gameObject())->SetPivot({116.f / 128.f, 112.f / 128.f});
+  handPicture->gameObject()->SetActive(false);
+  eng::GameObject* hand = eng::GameObject::Create("Handle", go);
+  auto* follow = hand->AddComponent<HandDisplay>();
+  follow->board = board;
+  follow->picture = handPicture;
+  hand->SetActive(false);
   auto* m = go->AddComponent<TutorialManager>();
-  m->TextTop = Label("TextTop", labels, {1000, 260}, {0, -480}, {0.5f, 1});
-  m->MiddleBottom = Label("MiddleBottom", labels, {1000, 260}, {0, 470}, {0.5f, 0});
-  m->MiddleCenter = Label("MiddleCenter", labels, {1000, 300}, {0, 0}, {0.5f, 0.5f});
+  // Top just under the top bar, MiddleBottom just over the booster bar: each over the board's outer
+  // rows at most, where the tutorials spotlight nothing.
+  m->TextTop = Label("TextTop", labels, {1000, 200}, {0, -440}, {0.5f, 1});
+  m->MiddleBottom = Label("MiddleBottom", labels, {1000, 200}, {0, 400}, {0.5f, 0});
+  m->MiddleCenter = Label("MiddleCenter", labels, {1000, 260}, {0, 0}, {0.5f, 0.5f});
+  handPicture->transform()->SetAsLastSibling();
   m->GameFieldCover = cover;
   m->Handle = hand;
   m->Board = board;
@@ -255,8 +294,17 @@ void TutorialManager::KeepColorBombButton() {
   const bool here = t && gm && t->TutorialLevel > 0 && gm->lastSelectedLevel() == t->TutorialLevel;
   GameBoard* board = Board.get();
   BoosterBar* bar = board ? board->boosterBar.get() : nullptr;
-  if (!colorBombButton_ && here && bar)
-    colorBombButton_ = BuyBoosterButton::Create(bar->gameObject(), BoosterType::ColorBomb, board->gameScene.get());
+  if (!colorBombButton_ && here && bar && bar->gameObject()->parent()) {
+    // Beside the bar, to its right (the bar's layout keeps to its three buttons).
+    eng::GameObject* barObject = bar->gameObject();
+    BuyBoosterButton* b =
+        BuyBoosterButton::Create(barObject->parent(), BoosterType::ColorBomb, board->gameScene.get(), {}, {160, 160});
+    eng::RectTransform* barRect = eng::RectTransform::Of(barObject);
+    eng::RectTransform* rt = eng::RectTransform::Of(b->gameObject());
+    rt->SetAnchors(barRect->anchorMin(), barRect->anchorMax());
+    rt->SetAnchoredPosition({barRect->anchoredPosition().x + 425, barRect->anchoredPosition().y});
+    colorBombButton_ = b;
+  }
   if (BuyBoosterButton* b = colorBombButton_.get()) {
     b->gameObject()->SetActive(here);
     if (here) b->UpdateAmount(BuyBoosterButton::HeldCount(BoosterType::ColorBomb));

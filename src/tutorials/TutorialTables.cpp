@@ -73,6 +73,13 @@ TutorialStepSpec SpecialDemo(Cells cells, TutorialCell from, TutorialCell to, bo
   return s;
 }
 
+// A demonstration whose swipe, between the pieces' own positions, would put the fingertip one cell
+// beside the swap it shows: it swipes between the offset points, from A's piece to B's.
+TutorialStepSpec OnSwap(TutorialStepSpec s) {
+  s.offsetPoints = true;
+  return s;
+}
+
 TutorialStepSpec Pause() {
   TutorialStepSpec s;
   s.kind = Kind::Pause;
@@ -132,7 +139,7 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
       balls.insert(balls.end(), r.begin(), r.end());
     }
     const Cells demo{{2, 1}, {2, 2}, {2, 3}, {3, 1}};
-    t.push_back({"BallTutorial", {Info(balls, 3, true), Demo(demo, demo, {3, 1}, {2, 1}, 1, true, true)}});
+    t.push_back({"BallTutorial", {Info(balls, 3, true), OnSwap(Demo(demo, demo, {3, 1}, {2, 1}, 1, true, true))}});
   }
   {
     Cells crystals;
@@ -143,7 +150,7 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
     }
     const Cells demo{{3, 4}, {4, 4}, {5, 4}, {4, 5}};
     t.push_back(
-        {"CrystalUnderGemTutorial", {Info(crystals, 5, true), Demo(demo, demo, {4, 5}, {4, 4}, 1, false, true)}});
+        {"CrystalUnderGemTutorial", {Info(crystals, 5, true), OnSwap(Demo(demo, demo, {4, 5}, {4, 4}, 1, false, true))}});
   }
   {
     const Cells first{{5, 4}, {6, 4}, {7, 4}, {7, 3}};
@@ -165,7 +172,8 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
     ice.elementRestore = 1;
     ice.keepCover = true;
     const Cells demo{{3, 1}, {3, 2}, {3, 3}, {4, 1}};
-    t.push_back({"PoisonedIceTutorial", {ice, Demo(demo, demo, {4, 1}, {3, 1}, 1, false, true, Pos::MiddleBottom)}});
+    t.push_back(
+        {"PoisonedIceTutorial", {ice, OnSwap(Demo(demo, demo, {4, 1}, {3, 1}, 1, false, true, Pos::MiddleBottom))}});
   }
   {
     TutorialStepSpec first;
@@ -181,7 +189,7 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
     second.to = {4, 6};
     second.label = Pos::MiddleCenter;
     second.stores = true;
-    t.push_back({"ItemsGeneratorTutorial", {first, second}});
+    t.push_back({"ItemsGeneratorTutorial", {first, OnSwap(second)}});
   }
 
   // Special pieces.
@@ -189,6 +197,7 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
   {
     TutorialStepSpec use = Demo({{3, 3}, {3, 4}}, {{3, 3}, {3, 4}}, {3, 4}, {3, 3}, 1, false, true);
     use.timeLimit = 2;
+    use = OnSwap(use);
     t.push_back({"ColorBombBonusTutorial",
                  {SpecialDemo({{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {3, 3}}, {3, 4}, {3, 3}, false), Pause(), use}});
   }

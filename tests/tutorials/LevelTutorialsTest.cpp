@@ -36,6 +36,10 @@ const std::map<std::string, Demonstration>& Demonstrations() {
 }
 
 constexpr int kLiteralLevel = 20;
+// The tutorials whose steps are saved as pictures to look at.
+const std::set<std::string> kPictured{"BallTutorial", "LollipopHelperTutorial", "ColorBombHelperTutorial",
+                                      "UnderLayerTutorial", "PoisonedIceTutorial", "LineBonusTutorial",
+                                      "SyrupGeneratorTutorial", "ItemsGeneratorTutorial"};
 
 class LevelTutorialsTest : public TutorialFlow {
  protected:
@@ -67,8 +71,15 @@ class LevelTutorialsTest : public TutorialFlow {
   }
 
   bool WaitForText(eng::Ref<eng::GameObject> label, const std::string& text, int frames = 900) {
-    return WaitFor([&] { return LabelText(label) == text; }, frames);
+    if (!WaitFor([&] { return LabelText(label) == text; }, frames)) return false;
+    if (!picturing_.empty()) {
+      Settle(0.9);
+      Screenshot(picturing_ + "-" + std::to_string(++pictures_) + ".png");
+    }
+    return true;
   }
+  std::string picturing_;
+  int pictures_ = 0;
   eng::Ref<eng::GameObject> LabelOf(TutorialBase::TextPosition p) {
     TutorialManager* m = Manager();
     return p == TutorialBase::TextPosition::Top ? m->TextTop
@@ -91,6 +102,8 @@ class LevelTutorialsTest : public TutorialFlow {
 
   // Plays the tutorial `t` through, step by step, as its table asks.
   void PlayThrough(LevelTutorial& t) {
+    picturing_ = kPictured.count(t.Name) ? t.Name : "";
+    pictures_ = 0;
     bool demonstrated = false;
     for (size_t i = 0; i < t.Table.size(); ++i) {
       const TutorialStepSpec& s = t.Table[i];

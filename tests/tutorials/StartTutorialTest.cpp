@@ -24,7 +24,9 @@ TEST_F(TutorialFlow, FirstLevelLeadsFromTheDemonstratedMatchToTheGoalPanelOnce) 
   ASSERT_TRUE(Shown(m->Handle));
   EXPECT_NEAR(HandAt().x, PieceAt(6, 4).x, 0.05f);
   EXPECT_NEAR(HandAt().y, PieceAt(6, 4).y, 0.2f);
-  Settle(0.8);
+  Settle(0.4);
+  Screenshot("first-level-step1.png");
+  Settle(0.4);
   EXPECT_NEAR(HandAt().y, PieceAt(6, 3).y, 0.01f);
   Settle(0.3);
   EXPECT_LT(HandAt().y, PieceAt(6, 3).y - 0.5f) << "a new cycle starts at A";
@@ -47,6 +49,7 @@ TEST_F(TutorialFlow, FirstLevelLeadsFromTheDemonstratedMatchToTheGoalPanelOnce) 
   EXPECT_EQ(GoalCanvas()->sortingOrder, 11);
   EXPECT_EQ(LabelText(m->TextTop), "Collect the gems shown here before your moves run out!");
   EXPECT_EQ(Stored("StartTutorial"), "<none>") << "stored only at the very end";
+  Screenshot("first-level-step2.png");
   Settle(3.8);
   EXPECT_TRUE(Shown(m->TextTop));
   Settle(0.4);

@@ -86,14 +86,6 @@ class LevelTutorialsTest : public TutorialFlow {
            : p == TutorialBase::TextPosition::MiddleBottom ? m->MiddleBottom
                                                             : m->MiddleCenter;
   }
-  // Any swap the board lists, through the pointer.
-  void AnySwap() {
-    ASSERT_TRUE(WaitFor([&] { return !Board()->flags.inputLocked && !Board()->possibleSwaps.empty(); }, 300));
-    const GameBoard::Swap s = Board()->possibleSwaps.front();
-    const Tile* a = s.tileA->GetComponent<Tile>();
-    const Tile* b = s.tileB->GetComponent<Tile>();
-    DragCell(a->x, a->y, b->x, b->y);
-  }
   void TapCell(TutorialCell c) {
     const eng::Vec2 at = Board()->mainCamera->WorldToScreenPoint(PieceAt(c.x, c.y)).xy();
     engine.System<eng::Input>().InjectClick(at);
@@ -137,7 +129,7 @@ class LevelTutorialsTest : public TutorialFlow {
             EXPECT_EQ(Board()->currentLimit, moves - 1) << "the demonstrated swap is accepted";
             demonstrated = true;
           } else {
-            AnySwap();
+            AnySwapThroughThePointer();
           }
           break;
         }

@@ -5,6 +5,7 @@
 
 #include "../flow/LevelFlowFixture.h"
 #include "board/hud/GameUi.h"
+#include "board/turn/Tile.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,6 +48,14 @@ class TutorialFlow : public LevelFlow {
   eng::Canvas* GoalCanvas() { return Board()->gameUi->goalGroup->GetComponent<eng::Canvas>(); }
   std::string Stored(const std::string& key) {
     return eng::Prefs().HasKey("Tutorial_" + key) ? eng::Prefs().GetString("Tutorial_" + key) : "<none>";
+  }
+  // Any swap the board lists, through the pointer.
+  void AnySwapThroughThePointer() {
+    ASSERT_TRUE(WaitFor([&] { return !Board()->flags.inputLocked && !Board()->possibleSwaps.empty(); }, 300));
+    const GameBoard::Swap s = Board()->possibleSwaps.front();
+    const Tile* a = s.tileA->GetComponent<Tile>();
+    const Tile* b = s.tileB->GetComponent<Tile>();
+    DragCell(a->x, a->y, b->x, b->y);
   }
   // A player's drag from one cell onto its neighbour, through the pointer.
   void DragCell(int x1, int y1, int x2, int y2) {

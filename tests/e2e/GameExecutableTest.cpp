@@ -638,3 +638,36 @@ TEST_F(GameExecutable, UnderAWindowTheSeasonPassPopupShows) {
 #endif
 
 }  // namespace
+
+// A first run from a fresh data folder: level 1 opens with its tutorial, played through by the
+// pointer (the demonstrated swap), which then stays done.
+TEST_F(GameExecutable, AFirstRunPlaysTheFirstLevelsTutorialThroughAndItStaysDone) {
+  // The cells (5,4) and (5,3) of level 1 on the 540 x 960 screen.
+  const std::string swap = Script("swap.txt", "260 down 382 557\n262 move 382 500\n264 up 382 500\n");
+  ASSERT_EQ(Run(Headless(700) + " --input '" + swap + "'"), 0) << Output();
+  EXPECT_NE(Log().find("tutorial StartTutorial starts"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("ended early"), std::string::npos) << Log();
+  {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    EXPECT_EQ(store.GetString("Tutorial_StartTutorial"), "completed");
+  }
+  ASSERT_EQ(Run(Headless(300)), 0) << Output();
+  const std::string second = Log();
+  EXPECT_EQ(second.find("tutorial StartTutorial starts"), std::string::npos) << "not shown twice";
+}
+
+TEST_F(GameExecutable, UnderAWindowTheFirstLevelsTutorialDimsTheBoardAroundItsSpotlight) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path shot = dir / "tutorial.png";
+  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 250 --screenshot '" +
+                            shot.string() + "'"),
+            0)
+      << Output();
+  const eng::Bitmap b = eng::LoadPng(shot.string());
+  ASSERT_EQ(b.width, 540);
+  // The red gem of (5,3) is spotlighted, that of (0,3) lies under the cover.
+  const eng::Color lit = b.At(382, 500), dimmed = b.At(100, 500);
+  EXPECT_GT(lit.r, 0.6f);
+  EXPECT_LT(dimmed.r, lit.r * 0.6f);
+}

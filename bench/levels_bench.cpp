@@ -12,10 +12,10 @@ namespace {
 constexpr int kSeeds = 50;
 
 void BM_LevelToolWholeRun(benchmark::State& state) {
-  const int count = levels::CountLevels();
+  const std::vector<int> present = levels::LevelsPresent();
   long runs = 0, wins = 0;
   for (auto _ : state) {
-    for (int level = 1; level <= count; ++level)
+    for (int level : present)
       for (int seed = 1; seed <= kSeeds; ++seed) {
         levels::RunOptions o;
         o.level = level;
@@ -25,7 +25,7 @@ void BM_LevelToolWholeRun(benchmark::State& state) {
         wins += r.won;
       }
   }
-  state.counters["levels"] = count;
+  state.counters["levels"] = static_cast<double>(present.size());
   state.counters["runs/s"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
   state.counters["won %"] = runs ? 100.0 * static_cast<double>(wins) / static_cast<double>(runs) : 0;
 }

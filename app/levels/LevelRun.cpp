@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <set>
@@ -206,11 +207,22 @@ RunResult PlayLevel(const RunOptions& options) {
   return result;
 }
 
-int CountLevels(const std::string& resourcesDir) {
+std::vector<int> LevelsPresent(const std::string& resourcesDir) {
   RunOptions o;
   o.resourcesDir = resourcesDir;
   eng::Engine engine(Options(o));
-  return Level::Count();
+  std::vector<int> numbers;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(engine.resources().root()) / "Levels", ec)) {
+    const std::string name = entry.path().filename().string();
+    const size_t dot = name.find(".json");
+    if (dot == std::string::npos || dot == 0 || dot + 5 != name.size()) continue;
+    const std::string digits = name.substr(0, dot);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
+    numbers.push_back(std::stoi(digits));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 LevelSummary Summarise(int number, const std::string& resourcesDir) {

@@ -6,6 +6,7 @@
 // level test and the benchmark play levels through it.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ struct LevelSummary {
 
 // Reads "Levels/<n>" from the resources (the game's own when the folder is empty).
 LevelSummary Summarise(int level, const std::string& resourcesDir = {});
-// The levels present: 1, 2, ... up to the first number without a file.
-int CountLevels(const std::string& resourcesDir = {});
+// The numbers of the level files present ("Levels/<n>.json"), in order. The game plays 1, 2, ...
+// up to the first number without a file; the tools look at every file, beyond a gap too.
+std::vector<int> LevelsPresent(const std::string& resourcesDir = {});
 
 }  // namespace levels

@@ -247,21 +247,29 @@ int main(int argc, char** argv) {
     std::fputs(kHelp, stderr);
     return 2;
   }
-  const int count = levels::CountLevels(o.resources);
-  if (count == 0) {
-    std::fprintf(stderr, "match3-levels: no levels (Levels/1.json is missing)\n");
+  const std::vector<int> present = levels::LevelsPresent(o.resources);
+  if (present.empty()) {
+    std::fprintf(stderr, "match3-levels: no level files\n");
     return 1;
   }
-  if (o.last == 0 || o.last > count) o.last = count;
-  if (o.first > o.last) {
-    std::fprintf(stderr, "match3-levels: the game has levels 1 to %d\n", count);
+  if (o.last == 0) o.last = present.back();
+
+  std::map<int, levels::LevelSummary> summaries;
+  std::vector<Job> work;
+  for (int n : present) {
+    if (n > o.last) break;
+    summaries[n] = levels::Summarise(n, o.resources);
+    if (n >= o.first) work.push_back({n, std::nullopt});
+  }
+  if (work.empty()) {
+    std::fprintf(stderr, "match3-levels: no level files from %d to %d\n", o.first, o.last);
     return 2;
   }
-
-  std::vector<levels::LevelSummary> summaries;
-  for (int n = 1; n <= o.last; ++n) summaries.push_back(levels::Summarise(n, o.resources));
-  std::vector<Job> work;
-  for (int n = o.first; n <= o.last; ++n) work.push_back({n, std::nullopt});
+  // The game plays the levels up to the first missing number.
+  int gap = 0;
+  for (size_t i = 0; i < present.size() && !gap; ++i)
+    if (present[i] != static_cast<int>(i) + 1) gap = static_cast<int>(i) + 1;
+  if (gap) std::fprintf(stderr, "match3-levels: no file for level %d: the game stops at level %d\n", gap, gap - 1);
 
   std::vector<std::string> notes(work.size());
   if (o.tune) {
@@ -284,7 +292,7 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < work.size(); ++i) {
     const int n = work[i].level;
     Row row;
-    row.level = summaries[static_cast<size_t>(n - 1)];
+    row.level = summaries[n];
     row.measured = levels::Measure(results[i]);
     row.note = notes[i];
     if (o.tune && row.level.error.empty()) {

@@ -65,12 +65,12 @@ double TargetWinRate(int level, bool bringsAMechanic) {
   return kWave[level % 10];
 }
 
-LimitChoice ChooseLimit(int level, const std::vector<LevelSummary>& summaries, const std::vector<RunResult>& needed) {
+LimitChoice ChooseLimit(int level, const std::map<int, LevelSummary>& summaries, const std::vector<RunResult>& needed) {
   LimitChoice c;
   std::set<std::string> earlier;
-  for (int n = 1; n < level && n <= static_cast<int>(summaries.size()); ++n)
-    earlier.insert(summaries[static_cast<size_t>(n - 1)].mechanics.begin(), summaries[static_cast<size_t>(n - 1)].mechanics.end());
-  const LevelSummary& self = summaries[static_cast<size_t>(level - 1)];
+  for (const auto& [n, s] : summaries)
+    if (n < level) earlier.insert(s.mechanics.begin(), s.mechanics.end());
+  const LevelSummary& self = summaries.at(level);
   bool brings = false;
   for (const auto& m : self.mechanics) brings = brings || !earlier.count(m);
   c.target = TargetWinRate(level, brings);

@@ -42,8 +42,8 @@ struct LimitChoice {
 };
 // From the moves each seed needed with kMeasureLimit (runs that were not won count as never): the
 // smallest limit at which the target share of seeds wins, kept within the limits' bounds.
-// `summaries` holds levels 1 to at least `level`, for which mechanics came earlier.
-LimitChoice ChooseLimit(int level, const std::vector<LevelSummary>& summaries, const std::vector<RunResult>& needed);
+// `summaries` holds the levels up to `level` at least, for which mechanics came earlier.
+LimitChoice ChooseLimit(int level, const std::map<int, LevelSummary>& summaries, const std::vector<RunResult>& needed);
 
 struct Thresholds {
   int score1 = 0, score2 = 0, score3 = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,11 +14,18 @@
 
 namespace {
 
-// The levels present: 1, 2, ... up to the first number without a file.
+// Every level file present, beyond a gap in the numbers too (which the test of the level files
+// reports on its own).
 std::vector<int> ShippedLevels() {
   std::vector<int> levels;
   const std::filesystem::path dir = test::SourceDir() / "resources" / "Levels";
-  for (int n = 1; std::filesystem::exists(dir / (std::to_string(n) + ".json")); ++n) levels.push_back(n);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && !stem.empty() && stem.find_first_not_of("0123456789") == std::string::npos)
+      levels.push_back(std::stoi(stem));
+  }
+  std::sort(levels.begin(), levels.end());
   return levels;
 }
 

@@ -314,5 +314,11 @@ int main(int argc, char** argv) {
     rows.push_back(std::move(row));
   }
   Print(rows, o);
+  // Every shape of special gem is made somewhere: a row of four, an L or T, a row of five.
+  long made[3] = {0, 0, 0};
+  for (const Row& r : rows)
+    for (int i = 0; i < 3; ++i) made[i] += r.measured.specialsMade[i];
+  std::printf("\nspecial gems made by the auto-player's moves: %ld striped, %ld wrapped, %ld colour bombs\n", made[0],
+              made[1], made[2]);
   return failures ? 3 : 0;
 }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <limits>
 #include <memory>
 #include <set>
@@ -75,6 +77,16 @@ std::string ShortName(std::string name) {
   return name;
 }
 
+// The file's text stands in for the resource "Levels/<level>".
+bool UseLevelFile(eng::Engine& engine, int level, const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  engine.resources().SetText(Level::ResourceName(level), text.str());
+  return true;
+}
+
 }  // namespace
 
 RunResult PlayLevel(const RunOptions& options) {
@@ -83,6 +95,10 @@ RunResult PlayLevel(const RunOptions& options) {
   eng::Engine engine(Options(options));
   engine.System<eng::TweenSystem>();
   eng::Prefs().Open(":memory:");
+  if (!options.levelFile.empty() && !UseLevelFile(engine, options.level, options.levelFile)) {
+    result.error = "cannot read " + options.levelFile;
+    return result;
+  }
   if (!engine.resources().Exists(Level::ResourceName(options.level))) {
     result.error = "no file for level " + std::to_string(options.level);
     return result;
@@ -207,13 +223,17 @@ RunResult PlayLevel(const RunOptions& options) {
   return result;
 }
 
-std::vector<int> LevelsPresent(const std::string& resourcesDir) {
+std::string ResourcesRoot(const std::string& resourcesDir) {
   RunOptions o;
   o.resourcesDir = resourcesDir;
   eng::Engine engine(Options(o));
+  return engine.resources().root();
+}
+
+std::vector<int> LevelsPresent(const std::string& resourcesDir, const std::string& folder) {
   std::vector<int> numbers;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(engine.resources().root()) / "Levels", ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ResourcesRoot(resourcesDir)) / folder, ec)) {
     const std::string name = entry.path().filename().string();
     const size_t dot = name.find(".json");
     if (dot == std::string::npos || dot == 0 || dot + 5 != name.size()) continue;
@@ -225,13 +245,17 @@ std::vector<int> LevelsPresent(const std::string& resourcesDir) {
   return numbers;
 }
 
-LevelSummary Summarise(int number, const std::string& resourcesDir) {
+LevelSummary Summarise(int number, const std::string& resourcesDir, const std::string& levelFile) {
   LevelSummary s;
   s.id = number;
   RunOptions o;
   o.resourcesDir = resourcesDir;
   eng::log::SetMinimumLevel(eng::log::Level::Error);
   eng::Engine engine(Options(o));
+  if (!levelFile.empty() && !UseLevelFile(engine, number, levelFile)) {
+    s.error = "cannot read " + levelFile;
+    return s;
+  }
   Level level;
   try {
     level = Level::Load(number, GameConfiguration::Load().maxFieldSize);

@@ -20,6 +20,9 @@ struct RunOptions {
   // level needs with a generous one).
   std::optional<int> limit;
   std::string resourcesDir;  // empty: the game's own resources
+  // A level file to play as "Levels/<level>" in place of the resources' own (a level not shipped
+  // yet); empty: the resources' file.
+  std::string levelFile;
   int maxFrames = 200000;
 };
 
@@ -53,9 +56,11 @@ struct LevelSummary {
 };
 
 // Reads "Levels/<n>" from the resources (the game's own when the folder is empty).
-LevelSummary Summarise(int level, const std::string& resourcesDir = {});
+LevelSummary Summarise(int level, const std::string& resourcesDir = {}, const std::string& levelFile = {});
 // The numbers of the level files present ("Levels/<n>.json"), in order. The game plays 1, 2, ...
 // up to the first number without a file; the tools look at every file, beyond a gap too.
-std::vector<int> LevelsPresent(const std::string& resourcesDir = {});
+std::vector<int> LevelsPresent(const std::string& resourcesDir = {}, const std::string& folder = "Levels");
+// The resources folder the game reads (resourcesDir when it is given).
+std::string ResourcesRoot(const std::string& resourcesDir = {});
 
 }  // namespace levels

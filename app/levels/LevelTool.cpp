@@ -34,6 +34,7 @@ struct ToolOptions {
   int jobs = 4;
   bool tune = false;
   bool markdown = false;
+  bool pending = false;
   std::string resources;
 };
 
@@ -48,7 +49,8 @@ const char* kHelp =
     "  --tune           measure the moves each level needs with a generous limit, then write the\n"
     "                   level's limit (its win-rate target, in waves) and score1..3 (from the\n"
     "                   winning scores at that limit) into its file, and print the new numbers\n"
-    "  --markdown       print the table as Markdown\n";
+    "  --markdown       print the table as Markdown\n"
+    "  --pending        also the levels waiting in LevelsPending/ for the numbers before them\n";
 
 bool Parse(int argc, char** argv, ToolOptions& o) {
   for (int i = 1; i < argc; ++i) {
@@ -71,6 +73,8 @@ bool Parse(int argc, char** argv, ToolOptions& o) {
       o.tune = true;
     } else if (a == "--markdown") {
       o.markdown = true;
+    } else if (a == "--pending") {
+      o.pending = true;
     } else {
       return false;
     }
@@ -102,6 +106,7 @@ levels::RunResult Decode(const std::string& line) {
 struct Job {
   int level = 0;
   std::optional<int> limit;
+  std::string file;  // the level's file when it is not the resources' own
 };
 
 // Plays each job's level over seeds 1..seeds, `jobs` levels at a time; one result list per job.
@@ -148,6 +153,7 @@ std::vector<std::vector<levels::RunResult>> RunAll(const std::vector<Job>& work,
           ro.level = work[next].level;
           ro.seed = static_cast<uint64_t>(seed);
           ro.limit = work[next].limit;
+          ro.levelFile = work[next].file;
           ro.resourcesDir = o.resources;
           const std::string line = Encode(levels::PlayLevel(ro));
           if (write(fds[1], line.data(), line.size()) < 0) _exit(1);
@@ -247,19 +253,26 @@ int main(int argc, char** argv) {
     std::fputs(kHelp, stderr);
     return 2;
   }
-  const std::vector<int> present = levels::LevelsPresent(o.resources);
+  const std::string root = levels::ResourcesRoot(o.resources);
+  std::vector<int> present = levels::LevelsPresent(o.resources);
+  std::map<int, std::string> files;  // every level's file
+  for (int n : present) files[n] = root + "/Levels/" + std::to_string(n) + ".json";
+  if (o.pending)
+    for (int n : levels::LevelsPresent(o.resources, "LevelsPending"))
+      if (!files.count(n)) files[n] = root + "/LevelsPending/" + std::to_string(n) + ".json";
   if (present.empty()) {
     std::fprintf(stderr, "match3-levels: no level files\n");
     return 1;
   }
-  if (o.last == 0) o.last = present.back();
+  if (o.last == 0) o.last = files.rbegin()->first;
 
   std::map<int, levels::LevelSummary> summaries;
   std::vector<Job> work;
-  for (int n : present) {
+  for (const auto& [n, file] : files) {
     if (n > o.last) break;
-    summaries[n] = levels::Summarise(n, o.resources);
-    if (n >= o.first) work.push_back({n, std::nullopt});
+    const bool own = std::find(present.begin(), present.end(), n) != present.end();
+    summaries[n] = levels::Summarise(n, o.resources, own ? std::string() : file);
+    if (n >= o.first) work.push_back({n, std::nullopt, own ? std::string() : file});
   }
   if (work.empty()) {
     std::fprintf(stderr, "match3-levels: no level files from %d to %d\n", o.first, o.last);
@@ -298,7 +311,7 @@ int main(int argc, char** argv) {
     if (o.tune && row.level.error.empty()) {
       const levels::Thresholds t = levels::ChooseThresholds(row.level, results[i]);
       std::string error;
-      if (!levels::WriteTuning(n, o.resources, *work[i].limit, t, error)) {
+      if (!levels::WriteTuning(files[n], *work[i].limit, t, error)) {
         row.note += (row.note.empty() ? "" : "; ") + error;
       } else {
         row.level.limit = *work[i].limit;

@@ -111,13 +111,7 @@ Thresholds ChooseThresholds(const LevelSummary& level, const std::vector<RunResu
   return t;
 }
 
-bool WriteTuning(int level, const std::string& resourcesDir, int limit, const Thresholds& t, std::string& error) {
-  std::string root = resourcesDir;
-  if (root.empty()) {
-    eng::Engine engine;
-    root = engine.resources().root();
-  }
-  const std::string path = root + "/" + Level::ResourceName(level) + ".json";
+bool WriteTuning(const std::string& path, int limit, const Thresholds& t, std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;

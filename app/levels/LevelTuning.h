@@ -53,7 +53,7 @@ struct Thresholds {
 Thresholds ChooseThresholds(const LevelSummary& level, const std::vector<RunResult>& runs);
 
 // Sets "limit" and "score1".."score3" in the level's file, leaving the rest of the text as it is.
-bool WriteTuning(int level, const std::string& resourcesDir, int limit, const Thresholds& t, std::string& error);
+bool WriteTuning(const std::string& file, int limit, const Thresholds& t, std::string& error);
 
 // What makes a level unfit to ship: never won, won too rarely, re-rolled more than once at its
 // set-up, runs that could not be played, thresholds that do not ascend.

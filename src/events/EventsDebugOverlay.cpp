@@ -113,14 +113,14 @@ void EventsDebugOverlay::Awake() {
   eng::RectTransform::Of(tab_.get())->SetAnchors({0, 0}, {0, 0});
   eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 580}, {0, 380}, {0.5f, 0});
   ui::Image("Background", panel, "", {1060, 580}, {}, kPanel);
-  text_ = ui::Text("State", panel, "", 26, {1020, 370}, {0, 40}, kInk, false, eng::TextAnchor::UpperLeft);
+  text_ = ui::Text("State", panel, "", 26, {1020, 330}, {0, 60}, kInk, false, eng::TextAnchor::UpperLeft);
   status_ = ui::Text("Status", panel, "", 26, {500, 50}, {-250, -195}, kInk, false, eng::TextAnchor::MiddleLeft);
   // The season pass without the level map: a few stars more, and its popup over the screen.
-  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -255}, [] {
+  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -135}, [] {
     if (SeasonPassManager* pass = SeasonPassManager::Instance.get(); pass && pass->IsSeasonStarted())
       pass->SetCurrentProgress(pass->Progress.Value() + 3);
   }, "", eng::Color::Rgb(140, 90, 40));
-  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -255}, [this] {
+  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -135}, [this] {
     SetOpen(false);
     screens::OpenAndWait(screens::FirstActiveScene(), screens::kSeasonPassPopup).Forget();
   }, "", eng::Color::Rgb(110, 60, 150));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/KeyValueStore.h"
+
 #include "TestSupport.h"
 
 namespace {
@@ -24,6 +26,13 @@ TEST_P(Block2x2Level, TheAutoPlayerWinsIt) {
   bool won = false;
   for (int seed = 1; seed <= 6 && !won; ++seed) {
     std::filesystem::remove_all(data);
+    {
+      // Agreed at an earlier launch: no consent popup before the level.
+      std::filesystem::create_directories(data);
+      eng::KeyValueStore store;
+      ASSERT_TRUE(store.Open((data / "settings.db").string()));
+      store.SetInt("AgreeWithPrivacyPolicy", 1);
+    }
     const std::string cmd = "env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + test::GameExecutable().string() +
                             "' --headless --level " + std::to_string(level) + " --seed " + std::to_string(seed) +
                             " --data-dir '" + data.string() + "' --frames 80000 --autoplay > '" +

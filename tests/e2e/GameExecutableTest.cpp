@@ -152,6 +152,13 @@ class GameExecutable : public ::testing::Test {
     ASSERT_TRUE(store.Open((data / "settings.db").string()));
     store.SetInt(key, value);
   }
+  // The player agreed to the privacy policy at an earlier launch: the game starts without the
+  // consent popup. A test of a first run from nothing removes the data folder first.
+  void SetUp() override { Consented(); }
+  void Consented() {
+    fs::create_directories(data);
+    StoreInt("AgreeWithPrivacyPolicy", 1);
+  }
 
   fs::path dir;
   fs::path data;
@@ -396,6 +403,7 @@ TEST_F(GameExecutable, SigintAndSigtermEndTheGameAsAQuitMidCascade) {
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
     fs::remove_all(data);
+    Consented();
     Background game = Spawn(Headless(100000) + " --realtime --autoplay");
     ASSERT_TRUE(WaitForLog("Clear suggestions")) << Log();  // the first move has started
     kill(game.pid, signal);
@@ -476,6 +484,7 @@ TEST_P(MechanicLevel, TheAutoPlayerWinsIt) {
   bool won = false;
   for (int seed = 1; seed <= 6 && !won; ++seed) {
     fs::remove_all(data);
+    Consented();
     const std::string args = "--headless --level " + std::to_string(level) + " --seed " + std::to_string(seed) +
                              " --data-dir '" + data.string() + "' --frames 60000 --autoplay";
     ASSERT_EQ(Run(args), 0) << Output();
@@ -503,6 +512,8 @@ TEST_F(GameExecutable, AWonLevelShowsTheWinPopupWhoseMenuButtonLeadsToTheMap) {
   EXPECT_TRUE(GoldAt(popup, 165, 290)) << "the first star";
 
   fs::remove_all(data);
+
+  Consented();
   const fs::path map = dir / "map.png";
   ASSERT_EQ(Run(Headless(20000) + " --autoplay=menu --screenshot '" + map.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
@@ -522,6 +533,8 @@ TEST_F(GameExecutable, ALostLevelOffersMovesThenTheLosePopupWhoseCloseLeadsToThe
   EXPECT_TRUE(GreenAt(eng::LoadPng(moves.string()), 230, 545)) << "the extra moves for coins";
 
   fs::remove_all(data);
+
+  Consented();
   const fs::path lose = dir / "lose-popup.png";
   ASSERT_EQ(Run(Headless(20000) + resources + " --autoplay=giveup --screenshot '" + lose.string() + "'"), 0)
       << Output();
@@ -529,6 +542,8 @@ TEST_F(GameExecutable, ALostLevelOffersMovesThenTheLosePopupWhoseCloseLeadsToThe
   EXPECT_TRUE(GreenAt(eng::LoadPng(lose.string()), 150, 715)) << "the lose popup's Try again";
 
   fs::remove_all(data);
+
+  Consented();
   const fs::path map = dir / "map.png";
   ASSERT_EQ(Run(Headless(20000) + resources + " --autoplay=menu --screenshot '" + map.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("autoplay: presses CloseButton"), std::string::npos) << Log();
@@ -551,6 +566,7 @@ TEST_F(GameExecutable, UnderAWindowTheWinAndOutOfMovesPopupsShow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(data);
+    Consented();
     const fs::path res = LevelOneWith(c.limit, c.amount);
     const fs::path shot = dir / (std::string(c.name) + "-window.png");
     ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --resources '" + res.string() +
@@ -579,7 +595,7 @@ TEST_F(GameExecutable, AKillWhileAClaimedPassRewardShowsKeepsTheClaimAndItsCoins
     ASSERT_TRUE(store.Open((data / "settings.db").string()));
     coins = store.GetInt("num_coins");
   }
-  const std::string clicks = Script("claim.txt", "120 click 45 940\n150 click 155 893\n260 click 120 390\n");
+  const std::string clicks = Script("claim.txt", "120 click 45 940\n150 click 155 838\n260 click 120 390\n");
   {
     Background game = Spawn(Headless(100000) + " --realtime --input '" + clicks + "'");
     ASSERT_TRUE(WaitForLog("season pass: step 1 free reward claimed")) << Log();
@@ -613,7 +629,7 @@ TEST_F(GameExecutable, UnderAWindowTheSeasonPassPopupShows) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   ASSERT_EQ(Run(Headless(30)), 0) << Output();
   StoreInt("next_level", 10);
-  const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 893\n");
+  const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 838\n");
   const fs::path shot = dir / "season-pass-window.png";
   ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 300 --input '" + clicks +
                             "' --screenshot '" + shot.string() + "'"),

@@ -8,7 +8,10 @@
 #include "events/CompetitionService.h"
 #include "events/EventScreens.h"
 #include "events/EventsDebugOverlay.h"
+#include "events/SeasonPassButton.h"
 #include "events/SeasonPassManager.h"
+#include "events/SeasonPassOffer.h"
+#include "events/SeasonPassScreens.h"
 #include "events/StarsLeague.h"
 #include "events/WinStreak.h"
 
@@ -108,6 +111,29 @@ eng::Task<void> LiveEvents::CheckEndOfSeason() {
   if (SeasonPassManager* pass = Pass()) co_await pass->CheckEndOfSeason();
 }
 
+bool LiveEvents::SeasonPassButtonShown() const {
+  SeasonPassManager* pass = Pass();
+  return pass && pass->CanSeasonStart() &&
+         (pass->NeedMoreStars(SeasonPassManager::GetCurrentProgress()) || pass->CountOfAvailableRewards.Value() > 0 ||
+          !pass->IsPassActivated.Value());
+}
+
+eng::GameObject* LiveEvents::CreateSeasonPassButton(eng::GameObject* parent, BaseScene* mapScene) {
+  return BuildSeasonPassButton(parent, mapScene);
+}
+
+bool LiveEvents::SeasonPassShopRowShown() const {
+  return Pass() && Pass()->IsSeasonStarted() && !Pass()->IsPassActivated.Value();
+}
+
+eng::GameObject* LiveEvents::CreateSeasonPassShopRow(eng::GameObject* parent, BaseScene* shopScene, eng::Vec2 size) {
+  return BuildSeasonPassRow(parent, shopScene, size);
+}
+
+eng::Task<void> LiveEvents::OfferSeasonPass(BaseScene* scene) {
+  co_await season_pass::RunOfferFlow(scene, season_pass::kStorePurchaseContext);
+}
+
 // ---------------------------------------------------------------- competitions
 
 bool LiveEvents::IsCompetitionStarted() const { return CompetitionService::IsCompetitionStarted(); }
@@ -161,6 +187,7 @@ std::vector<DailyBonusType> LiveEvents::WinStreakPieces() const {
 // ---------------------------------------------------------------- the object
 
 eng::GameObject* BuildLiveEventsObject() {
+  season_pass::RegisterScreens();
   RegisterEventScreens();
   eng::BuildScope scope;
   eng::GameObject* go = eng::GameObject::Create("LiveEvents");

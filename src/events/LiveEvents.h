@@ -37,6 +37,11 @@ class LiveEvents : public eng::Component, public ILiveEvents {
   int CountOfAvailableRewards() const override;
   std::array<int, 5> LastProgressChanges() const override;
   eng::Task<void> CheckEndOfSeason() override;
+  bool SeasonPassButtonShown() const override;
+  eng::GameObject* CreateSeasonPassButton(eng::GameObject* parent, BaseScene* mapScene) override;
+  bool SeasonPassShopRowShown() const override;
+  eng::GameObject* CreateSeasonPassShopRow(eng::GameObject* parent, BaseScene* shopScene, eng::Vec2 size) override;
+  eng::Task<void> OfferSeasonPass(BaseScene* scene) override;
 
   // Competitions.
   bool IsCompetitionStarted() const override;

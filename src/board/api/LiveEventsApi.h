@@ -10,8 +10,10 @@
 
 #include "board/model/ConfigRecords.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/core/Math.h"
 #include "engine/tasks/Task.h"
 
+class BaseScene;
 namespace eng {
 class GameObject;
 }
@@ -79,6 +81,21 @@ class ILiveEvents {
   // Starts the first season when due; at a season's end pays its unclaimed rewards and starts the
   // next (the level map awaits it each time it shows).
   virtual eng::Task<void> CheckEndOfSeason() { co_return; }
+  // The season pass's screens, built by the events and placed by the screens that show them. The
+  // level map shows its pass button while SeasonPassButtonShown holds; the button (named
+  // "SeasonPassButton", sized 240 x 300) opens the pass popup on `mapScene`. The coin shop puts the
+  // row first in its list while SeasonPassShopRowShown holds; the row takes `size`, opens the
+  // premium offer on `shopScene`, and removes itself once the premium pass is active. The
+  // out-of-moves popup runs the offer flow (offer, congratulation, step 1's premium rewards) on
+  // its scene. Without the events each builds nothing.
+  virtual bool SeasonPassButtonShown() const { return false; }
+  virtual eng::GameObject* CreateSeasonPassButton(eng::GameObject* /*parent*/, BaseScene* /*mapScene*/) { return nullptr; }
+  virtual bool SeasonPassShopRowShown() const { return false; }
+  virtual eng::GameObject* CreateSeasonPassShopRow(eng::GameObject* /*parent*/, BaseScene* /*shopScene*/,
+                                                   eng::Vec2 /*size*/) {
+    return nullptr;
+  }
+  virtual eng::Task<void> OfferSeasonPass(BaseScene* /*scene*/) { co_return; }
 
   // Competitions.
   virtual bool IsCompetitionStarted() const { return false; }

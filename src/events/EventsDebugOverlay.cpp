@@ -113,14 +113,14 @@ void EventsDebugOverlay::Awake() {
   eng::RectTransform::Of(tab_.get())->SetAnchors({0, 0}, {0, 0});
   eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 580}, {0, 380}, {0.5f, 0});
   ui::Image("Background", panel, "", {1060, 580}, {}, kPanel);
-  text_ = ui::Text("State", panel, "", 26, {1020, 330}, {0, 60}, kInk, false, eng::TextAnchor::UpperLeft);
-  status_ = ui::Text("Status", panel, "", 26, {500, 50}, {-250, -195}, kInk, false, eng::TextAnchor::MiddleLeft);
+  text_ = ui::Text("State", panel, "", 26, {1020, 330}, {0, 100}, kInk, false, eng::TextAnchor::UpperLeft);
+  status_ = ui::Text("Status", panel, "", 26, {1000, 40}, {0, -100}, kInk, false, eng::TextAnchor::MiddleLeft);
   // The season pass without the level map: a few stars more, and its popup over the screen.
-  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -135}, [] {
+  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -195}, [] {
     if (SeasonPassManager* pass = SeasonPassManager::Instance.get(); pass && pass->IsSeasonStarted())
       pass->SetCurrentProgress(pass->Progress.Value() + 3);
   }, "", eng::Color::Rgb(140, 90, 40));
-  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -135}, [this] {
+  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -195}, [this] {
     SetOpen(false);
     screens::OpenAndWait(screens::FirstActiveScene(), screens::kSeasonPassPopup).Forget();
   }, "", eng::Color::Rgb(110, 60, 150));
@@ -136,7 +136,8 @@ void EventsDebugOverlay::Awake() {
   float x = -440;
   for (const auto& [label, name] : screens) {
     const std::string popup = name;
-    ui::Button(std::string("Open_") + label, panel, label, {160, 56}, {x, -258}, [popup] {
+    ui::Button(std::string("Open_") + label, panel, label, {160, 56}, {x, -258}, [this, popup] {
+      SetOpen(false);
       screens::OpenAndWait(event_screens::HostScene(), popup).Forget();
     }, "", eng::Color::Rgb(110, 80, 150));
     x += 176;

@@ -24,22 +24,7 @@ using namespace event_screens;
 using economy_ui::Call;
 using eng::Color;
 
-const Color kInk = Color::Rgb(70, 50, 110);
-const Color kGreen = Color::Rgb(120, 220, 120);
 constexpr const char* kStripedGem = "Gem/GreenCandyHorizontalStriped";
-
-eng::Text* Label(const char* name, eng::GameObject* parent, const std::string& s, int size, eng::Vec2 box,
-                 eng::Vec2 at, Color c = kInk) {
-  eng::Text* t = ui::Text(name, parent, s, size, box, at, c, true);
-  t->raycastTarget = false;
-  return t;
-}
-
-eng::Image* Picture(const char* name, eng::GameObject* parent, std::string_view sprite, eng::Vec2 size, eng::Vec2 at) {
-  eng::Image* i = ui::Image(name, parent, sprite, size, at);
-  i->raycastTarget = false;
-  return i;
-}
 
 void RegisterAnimations() {
   if (eng::AnimatorController::Find("EventTargetPop")) return;

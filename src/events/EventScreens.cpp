@@ -21,6 +21,19 @@
 
 namespace event_screens {
 
+eng::Text* Label(const char* name, eng::GameObject* parent, const std::string& s, int size, eng::Vec2 box, eng::Vec2 at,
+                 eng::Color c, eng::TextAnchor align) {
+  eng::Text* t = ui::Text(name, parent, s, size, box, at, c, true, align);
+  t->raycastTarget = false;
+  return t;
+}
+
+eng::Image* Picture(const char* name, eng::GameObject* parent, std::string_view sprite, eng::Vec2 size, eng::Vec2 at) {
+  eng::Image* i = ui::Image(name, parent, sprite, size, at);
+  i->raycastTarget = false;
+  return i;
+}
+
 BaseScene* HostScene() { return screens::GrantScene(); }
 
 BaseScene* MapScene() {

@@ -9,10 +9,12 @@
 #include "engine/core/Math.h"
 #include "engine/tasks/Task.h"
 #include "engine/services/SystemLanguage.h"
+#include "engine/ui/TextLayout.h"
 
 class BaseScene;
 class Popup;
 namespace eng {
+class Image;
 class Slider;
 class Text;
 }
@@ -36,6 +38,13 @@ void ClosePopup(const eng::Ref<Popup>& popup);
 std::string PlayerNameText(const std::string& name);
 // A label that shows its text as typed, without colour tags.
 void PlainText(eng::Text* label);
+// The events' ink for texts and their green of progress and wins.
+inline const eng::Color kInk = eng::Color::Rgb(70, 50, 110);
+inline const eng::Color kGreen = eng::Color::Rgb(120, 220, 120);
+// A label and a picture that let taps through to what lies under them.
+eng::Text* Label(const char* name, eng::GameObject* parent, const std::string& s, int size, eng::Vec2 box, eng::Vec2 at,
+                 eng::Color c = kInk, eng::TextAnchor align = eng::TextAnchor::MiddleCenter);
+eng::Image* Picture(const char* name, eng::GameObject* parent, std::string_view sprite, eng::Vec2 size, eng::Vec2 at);
 // A bar of `size` at `at` showing a value from 0 to `max` in `fill` (not draggable); the slider sits
 // on the bar's own object, so hiding the slider hides the whole bar.
 eng::Slider* Bar(eng::GameObject* parent, const char* name, eng::Vec2 size, eng::Vec2 at, eng::Color fill);

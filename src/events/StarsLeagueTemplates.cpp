@@ -23,21 +23,6 @@ using namespace event_screens;
 using economy_ui::Call;
 using eng::Color;
 
-const Color kInk = Color::Rgb(70, 50, 110);
-const Color kGreen = Color::Rgb(120, 220, 120);
-
-eng::Text* Label(const char* name, eng::GameObject* parent, const std::string& s, int size, eng::Vec2 box,
-                 eng::Vec2 at, Color c = kInk, eng::TextAnchor align = eng::TextAnchor::MiddleCenter) {
-  eng::Text* t = ui::Text(name, parent, s, size, box, at, c, true, align);
-  t->raycastTarget = false;
-  return t;
-}
-
-eng::Image* Picture(const char* name, eng::GameObject* parent, std::string_view sprite, eng::Vec2 size, eng::Vec2 at) {
-  eng::Image* i = ui::Image(name, parent, sprite, size, at);
-  i->raycastTarget = false;
-  return i;
-}
 
 void RegisterCupAnimation() {
   if (eng::AnimatorController::Find("LeagueCup")) return;

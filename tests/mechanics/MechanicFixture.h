@@ -19,7 +19,7 @@
 
 namespace test {
 
-class RecordingPresenter final : public FastBoardPresenter {
+class RecordingPresenter : public FastBoardPresenter {
  public:
   using FastBoardPresenter::FastBoardPresenter;
   void Sound(std::string_view name) override { sounds.emplace_back(name); }

@@ -252,8 +252,10 @@ bool HasArmedLook(SpecialBlockType t) {
 SpecialBlock* AddBlockComponent(GameObject* go, SpecialBlockType type) {
   const int t = static_cast<int>(type);
   SpecialBlock* b = nullptr;
-  if (t == 0 || (t >= 3 && t <= 5) || (t >= 70 && t <= 74))
+  if (t == 0 || (t >= 3 && t <= 5))
     b = AddTile<Marshmallow>(go);
+  else if (t >= 70 && t <= 74)
+    b = AddTile<LinkedObs>(go);
   else if (t == 1)
     b = AddTile<Chocolate>(go);
   else if (t == 6 || t == 7)
@@ -328,11 +330,21 @@ void AddPieceComponent(GameObject* go, const Kind& kind) {
     }
     case Family::SpecialBlock: {
       SpecialBlock* b = AddBlockComponent(go, kind.block);
+      auto wire = [go](eng::Ref<GameObject>* arms[4]) {
+        for (int i = 0; i < 4; ++i)
+          if (auto* arm = go->transform()->Find(piece_parts::kArms[i])) *arms[i] = arm->gameObject();
+      };
       if (auto* key = dynamic_cast<KeyPathBlock*>(b)) {
         eng::Ref<GameObject>* arms[4] = {&key->LeftConnection, &key->RightConnection, &key->TopConnection,
                                          &key->BottomConnection};
-        for (int i = 0; i < 4; ++i)
-          if (auto* arm = go->transform()->Find(piece_parts::kArms[i])) *arms[i] = arm->gameObject();
+        wire(arms);
+        key->notActivatedSprite = BlockSprite(kind.block);
+        key->activatedSprite = KeyPathActiveSprite(kind.block);
+      }
+      if (auto* link = dynamic_cast<LinkedObs*>(b)) {
+        eng::Ref<GameObject>* arms[4] = {&link->LeftConnection, &link->RightConnection, &link->TopConnection,
+                                         &link->BottomConnection};
+        wire(arms);
       }
       if (HasArmedLook(kind.block)) {
         auto* look = go->AddComponent<LampActivated>();

@@ -42,6 +42,7 @@ class SilentPresenter : public IBoardPresenter {
   void BombCountedDown(BombGem&) override {}
   void ShowBombWarning() override {}
   void EffectToGoals(ObjectPool*, eng::Vec3, float) override {}
+  void PieceToGoals(eng::GameObject* piece, float) override;
 
   void ShowFilled(eng::GameObject*, bool) override {}
   eng::GameObject* HeldEffect(ObjectPool*, eng::Vec3) override { return nullptr; }

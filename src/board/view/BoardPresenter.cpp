@@ -227,6 +227,23 @@ void BoardPresenter::EffectToGoals(ObjectPool* pool, eng::Vec3 from, float secon
   });
 }
 
+void BoardPresenter::PieceToGoals(eng::GameObject* piece, float seconds) {
+  if (!piece) return;
+  auto* sr = piece->GetComponent<eng::SpriteRenderer>();
+  const int order = sr ? sr->sortingOrder() : 0;
+  if (sr) sr->SetSortingOrder(100);
+  GameUi* ui = board_.gameUi.get();
+  eng::Vec3 target = piece->transform()->position();
+  if (ui && ui->goalGroup && board_.mainCamera) target = eng::UiToWorld(*ui->goalGroup->transform(), *board_.mainCamera);
+  // On the piece: a level rebuilt resets its pool, which ends the flight and the piece's look with it.
+  eng::Ref<eng::GameObject> ref(piece);
+  eng::MoveTo(piece->transform(), target, seconds).OnComplete([ref, order] {
+    if (!ref) return;
+    if (auto* r = ref->GetComponent<eng::SpriteRenderer>()) r->SetSortingOrder(order);
+    GameBoard::ReturnToPool(ref.get());
+  });
+}
+
 void BoardPresenter::ShowRegenNotice() {
   if (BaseScene* scene = board_.gameScene.get()) scene->OpenPopupAsync<Popup>("Popups/RegenLevelPopup", true).Forget();
 }

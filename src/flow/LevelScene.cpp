@@ -354,7 +354,6 @@ void LevelScene::Start() {
         .AddTo(this);
   }
   ShowCoins(StoredKeys::Coins());
-  started_ = true;
 }
 
 void LevelScene::OnEnable() {
@@ -363,8 +362,6 @@ void LevelScene::OnEnable() {
   ShowCoins(StoredKeys::Coins());
   UpdateState().Forget();
 }
-
-void LevelScene::OnDestroy() {}
 
 void LevelScene::ShowCoins(int coins) {
   if (coinsText) coinsText->SetText(TranslatedText::GroupedNumber(coins));

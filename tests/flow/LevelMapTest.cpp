@@ -90,9 +90,13 @@ TEST_F(LevelMap, EachButtonShowsCurrentPlayedOrLockedWithItsStarsAndTheChestsAhe
     const eng::Image* stars[3] = {b->star1.get(), b->star2.get(), b->star3.get()};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(stars[i]->gameObject()->activeSelf(), look == "played") << "star " << i;
-      if (look == "played") EXPECT_TRUE(Shows(stars[i], c.yellow[i] ? b->yellowStarSprite : b->greyStarSprite)) << i;
+      if (look == "played") {
+        EXPECT_TRUE(Shows(stars[i], c.yellow[i] ? b->yellowStarSprite : b->greyStarSprite)) << i;
+      }
     }
-    if (look != "current") EXPECT_EQ(b->numLevelTextPink->gameObject()->activeSelf(), look == "played");
+    if (look != "current") {
+      EXPECT_EQ(b->numLevelTextPink->gameObject()->activeSelf(), look == "played");
+    }
     EXPECT_EQ(b->numLevelTextBlue->text(), std::to_string(c.level));
     EXPECT_EQ(Active(b->RewardIcon), c.chest);
   }
@@ -316,7 +320,9 @@ TEST_F(LevelMap, TheFixedBoosterNamesStayEnglishInEveryLanguage) {
     popup->descriptionText = ui::Text("Description", popup->gameObject(), "", 40, {100, 40});
     popup->SetBooster(button);
     EXPECT_EQ(popup->nameText->text(), name);
-    if (*text) EXPECT_EQ(popup->descriptionText->text(), text);
+    if (*text) {
+      EXPECT_EQ(popup->descriptionText->text(), text);
+    }
   }
 }
 

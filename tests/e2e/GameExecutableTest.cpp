@@ -465,9 +465,9 @@ TEST_F(GameExecutable, UnderAWindowARestartAfterAWinShowsTheMap) {
   EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
 }
 
-// The levels of the first mechanics (floor elements, layered blocks and collectables, chocolate,
-// bomb gems, syrup, water lilies): each is won by the auto-player from each of three seeds, through
-// the pointer input a person gives.
+// The levels of the mechanics (floor elements, layered blocks and collectables, chocolate, bomb
+// gems, syrup, water lilies; lamps, generators and chains): each is won by the auto-player from
+// each of three seeds, through the pointer input a person gives.
 struct MechanicLevelRun {
   int level;
   int seed;
@@ -486,6 +486,9 @@ TEST_P(MechanicLevel, TheAutoPlayerWinsIt) {
 std::vector<MechanicLevelRun> MechanicLevelRuns() {
   std::vector<MechanicLevelRun> runs;
   for (int level = 25; level <= 46; ++level)
+    for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
+  // The charging blocks, the generators and the chains.
+  for (int level = 57; level <= 67; ++level)
     for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
   return runs;
 }

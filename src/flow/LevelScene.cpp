@@ -265,14 +265,20 @@ LevelScene* BuildMap(eng::GameObject* levels, eng::GameObject* canvas) {
   ui::Button("Button", settings, "\u2699", {150, 150}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OpenSettings),
              "UI/Button", eng::Color::Rgb(120, 90, 200));
 
-  // The bonus rush: a bar of the step being filled, under the top bar.
-  eng::GameObject* rush = ui::Element("BonusRushPanel", canvas, {760, 170}, {0, -kMapTopBarHeight - 100}, {0.5f, 1});
-  ui::Button("Button", rush, "", {760, 170}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OnBonusRushPanelTap),
-             "UI/Panel");
-  eng::Image* rushIcon = ui::Image("Icon", rush, "Hud/BonusRush", {120, 120}, {-300, 0});
-  rushIcon->raycastTarget = false;
-  map->bonusRushBar = economy_ui::Bar(rush, "Bar", {480, 60}, {40, 0}, economy_ui::kOrange);
-  map->bonusRushText = ui::Text("Progress", rush, "0/0", 44, {480, 60}, {40, 0}, eng::Color::White(), true);
+  // The bonus rush: the events' scale of the step being filled, under the top bar (a bar of our own
+  // without them).
+  eng::GameObject* rush = ui::Element("BonusRushPanel", canvas, {900, 210}, {0, -kMapTopBarHeight - 115}, {0.5f, 1});
+  eng::Templates& templates = eng::Engine::Get().templates();
+  if (templates.Has(screens::kBonusRushScale)) {
+    templates.Instantiate(screens::kBonusRushScale, rush);
+  } else {
+    ui::Button("Button", rush, "", {760, 170}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OnBonusRushPanelTap),
+               "UI/Panel");
+    eng::Image* rushIcon = ui::Image("Icon", rush, "Hud/BonusRush", {120, 120}, {-300, 0});
+    rushIcon->raycastTarget = false;
+    map->bonusRushBar = economy_ui::Bar(rush, "Bar", {480, 60}, {40, 0}, economy_ui::kOrange);
+    map->bonusRushText = ui::Text("Progress", rush, "0/0", 44, {480, 60}, {40, 0}, eng::Color::White(), true);
+  }
   map->bonusRushPanel = rush;
   rush->SetActive(false);
 
@@ -286,18 +292,28 @@ LevelScene* BuildMap(eng::GameObject* levels, eng::GameObject* canvas) {
                                      &LevelScene::OnOfferButtonPressed);
   map->salesButton = MapButton("SalesButton", canvas, meta_art::kMedal, {110, y0 - 630}, map, &LevelScene::OnSalesButtonPressed);
   map->spinButton = MapButton("SpinButton", canvas, meta_art::kWheel, {110, y0 - 840}, map, &LevelScene::OnSpinWheelButtonPressed);
-  map->seasonPassButton = MapButton("SeasonPassButton", canvas, meta_art::kSeasonStar, {-110, y0}, map,
-                                    &LevelScene::OnSeasonPassButtonPressed, {1, 1});
-  map->moneyboxButton = MapButton("MoneyboxButton", canvas, economy_ui::kMoneyBoxSprite, {-110, y0 - 210}, map,
+  // The season pass's button comes from the events, when the game has them.
+  eng::GameObject* pass = nullptr;
+  if (ILiveEvents* events = ILiveEvents::Get()) pass = events->CreateSeasonPassButton(canvas, map);
+  if (pass) {
+    eng::RectTransform* passRect = eng::RectTransform::Of(pass);
+    passRect->SetAnchors({1, 1}, {1, 1});
+    passRect->SetAnchoredPosition({-130, y0 - 40});
+    map->seasonPassButton = pass;
+  } else {
+    map->seasonPassButton = MapButton(screens::kSeasonPassButton, canvas, meta_art::kSeasonStar, {-110, y0}, map,
+                                      &LevelScene::OnSeasonPassButtonPressed, {1, 1});
+  }
+  map->moneyboxButton = MapButton("MoneyboxButton", canvas, economy_ui::kMoneyBoxSprite, {-110, y0 - 300}, map,
                                   &LevelScene::OpenMoneyBoxPopup, {1, 1});
   eng::Image* countBack = ui::Image("CountBack", map->moneyboxButton.get(), "UI/White", {170, 54}, {0, -80},
                                     eng::Color::Rgb(90, 60, 140));
   countBack->raycastTarget = false;
   map->moneyboxCountText = ui::Text("Count", countBack->gameObject(), "0", 40, {170, 54}, {}, eng::Color::White(), true);
-  RewardedAdWidget* video = BuildRewardedAdButton(canvas, map, {-110, y0 - 420});
+  RewardedAdWidget* video = BuildRewardedAdButton(canvas, map, {-110, y0 - 510});
   eng::RectTransform::Of(video->gameObject())->SetAnchors({1, 1}, {1, 1});
   map->rewardedAdButton = video->gameObject();
-  map->starsLeagueButton = MapButton("StarsLeagueButton", canvas, meta_art::kCup, {-110, y0 - 630}, map,
+  map->starsLeagueButton = MapButton("StarsLeagueButton", canvas, meta_art::kCup, {-110, y0 - 720}, map,
                                      &LevelScene::OnStarsLeagueButtonTouched, {1, 1});
   map->starsLeagueButton->SetActive(false);
   return map;
@@ -354,7 +370,6 @@ void LevelScene::Start() {
         .AddTo(this);
   }
   ShowCoins(StoredKeys::Coins());
-  started_ = true;
 }
 
 void LevelScene::OnEnable() {
@@ -363,8 +378,6 @@ void LevelScene::OnEnable() {
   ShowCoins(StoredKeys::Coins());
   UpdateState().Forget();
 }
-
-void LevelScene::OnDestroy() {}
 
 void LevelScene::ShowCoins(int coins) {
   if (coinsText) coinsText->SetText(TranslatedText::GroupedNumber(coins));
@@ -439,6 +452,11 @@ void LevelScene::UpdateBonusRushState() {
     levelsListTransform->SetAnchoredPosition({at.x, at.y - 100});
     offsetChanged = true;
   }
+  if (bonusRushPanel)
+    if (auto* scale = bonusRushPanel->GetComponentInChildren<IBonusRushScale>(true)) {
+      scale->SetupPanel();
+      return;
+    }
   const int required = events->BonusRushStepAmount();
   const int progress = events->BonusRushProgress();
   if (bonusRushBar) {

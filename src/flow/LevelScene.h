@@ -99,12 +99,9 @@ class LevelScene : public BaseScene, public ILevelMapView {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
 
  private:
   void ShowCoins(int coins);
-  int coinsSubscription_ = 0;
-  bool started_ = false;
 };
 
 // How the board of the level scene shows its turns: as the player sees them, or at once for bots

@@ -71,6 +71,7 @@ inline constexpr const char* kAdvancedOfferPopup = "Popups/AdvancedOfferPopup";
 inline constexpr const char* kWinterOfferPopup = "Popups/WinterOfferPopup";
 inline constexpr const char* kSpringOfferPopup = "Popups/SpringOfferPopup";
 inline constexpr const char* kSeasonPassPopup = "Popups/SeasonPassPopup";
+inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
 inline constexpr const char* kBonusRushRewardsPopup = "Popups/BonusRushRewardsPopup";
 inline constexpr const char* kStarsLeaguePopup = "Popups/StarsLeaguePopup";
 inline constexpr const char* kAlertPopup = "Popups/AlertPopup";

@@ -3,12 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "events/BonusRushManager.h"
+#include "events/BonusRushScreens.h"
+#include "events/CompetitionScreens.h"
 #include "events/CompetitionService.h"
+#include "events/EventScreens.h"
 #include "events/EventsDebugOverlay.h"
 #include "events/SeasonPassButton.h"
 #include "events/SeasonPassManager.h"
 #include "events/SeasonPassOffer.h"
 #include "events/SeasonPassScreens.h"
+#include "events/StarsLeague.h"
 #include "events/WinStreak.h"
 
 namespace {
@@ -74,6 +78,10 @@ void LiveEvents::BonusRushFirstTimeShown() {
 
 eng::Task<void> LiveEvents::CommitAndClaimBonusRush() {
   if (BonusRushManager* rush = Rush()) co_await rush->CommitAndClaim();
+}
+
+eng::Task<void> LiveEvents::HandleBonusRush(eng::GameObject* mapScale) {
+  co_await ::HandleBonusRush(eng::Ref<eng::GameObject>(mapScale));
 }
 
 // ---------------------------------------------------------------- season pass
@@ -158,6 +166,11 @@ eng::Task<bool> LiveEvents::RefreshCompetitionProgress(eng::CancellationToken to
 }
 
 void LiveEvents::StopCompetitionIfOver() { CompetitionService::StopIfOver(); }
+eng::Task<void> LiveEvents::CheckCompetition(eng::CancellationToken token) { co_await ::CheckCompetition(token); }
+
+// ---------------------------------------------------------------- stars league
+
+eng::Task<bool> LiveEvents::HandleStarLeague() { co_return co_await ::HandleStarLeague(); }
 int LiveEvents::CompetitionWinCount() const { return CompetitionService::GetWinCount(); }
 // The season pass registers and reads the store anew when the start-up makes it again.
 void LiveEvents::TotalReset() { SeasonPassManager::TotalReset(); }
@@ -175,6 +188,7 @@ std::vector<DailyBonusType> LiveEvents::WinStreakPieces() const {
 
 eng::GameObject* BuildLiveEventsObject() {
   season_pass::RegisterScreens();
+  RegisterEventScreens();
   eng::BuildScope scope;
   eng::GameObject* go = eng::GameObject::Create("LiveEvents");
   go->AddComponent<SeasonPassManager>();

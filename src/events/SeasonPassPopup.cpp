@@ -376,7 +376,10 @@ eng::Task<void> SeasonPassPopup::RunTutorial() {
 
   // Stage 2: the progress bar and its help popup.
   Show(tutorialStep3, true);
-  eng::Ref<eng::GameObject> bar(progressSlider ? progressSlider->gameObject() : nullptr);
+  // The bar as the player sees it: its frame, its fill and its label.
+  eng::GameObject* barObject = progressSlider ? progressSlider->gameObject() : nullptr;
+  if (barObject && barObject->transform()->parent()) barObject = barObject->transform()->parent()->gameObject();
+  eng::Ref<eng::GameObject> bar(barObject);
   season_pass::Lift(bar.get(), false);
   season_pass::Lift(progressSliderButton.get(), true);
   Show(tutorialStep3Arrow, true);

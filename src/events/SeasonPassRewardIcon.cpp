@@ -1,5 +1,7 @@
 #include "events/SeasonPassRewardIcon.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/Art.h"
 #include "events/SeasonPassManager.h"
@@ -68,7 +70,7 @@ void SeasonPassRewardIcon::SetInfo(const SeasonPassStepConfiguration& step, int 
   } else if (!_rewards.empty()) {
     const RewardItem& r = _rewards.front();
     if (icon) icon->SetSprite(GetRewardSprite(r.type));
-    if (!_isReceived) amount = IsCoins(r.type) ? std::to_string(r.amount) : "x" + std::to_string(r.amount);
+    if (!_isReceived) amount = IsCoins(r.type) ? std::to_string(r.amount) : fmt::format("x{}", r.amount);
   }
   if (countLabel) countLabel->SetText(amount);
   if (lockIcon) lockIcon->SetActive(_isLocked);

@@ -226,8 +226,8 @@ SeasonPassLevelPanel* BuildRow(eng::GameObject* content, int index) {
 
 eng::GameObject* TutorialPanel(eng::GameObject* root, const char* name, const std::string& text, float textY) {
   eng::Image* dim = ui::Image(name, root, "UI/White", {kWidth, kHeight}, {}, Color(0, 0, 0, 0.6f));
-  ui::Image("Bubble", dim->gameObject(), "UI/Panel", {860, 200}, {0, textY});
-  Label("Text", dim->gameObject(), text, 44, {800, 180}, {0, textY}, kDark);
+  ui::Image("Bubble", dim->gameObject(), "UI/Panel", {880, 260}, {0, textY});
+  Label("Text", dim->gameObject(), text, 44, {820, 230}, {0, textY}, kDark);
   dim->gameObject()->SetActive(false);
   return dim->gameObject();
 }
@@ -274,7 +274,8 @@ eng::GameObject* BuildPassPopup(eng::GameObject* parent) {
   p->levelNumber = level;
 
   p->progressSlider = economy_ui::Bar(root, "ProgressBar", {560, 64}, {40, 600}, kGold);
-  eng::Text* progress = Label("ProgressLabel", root, "", 42, {540, 64}, {40, 600});
+  // The label on the bar, so that the tutorial's spotlight on the bar shows both.
+  eng::Text* progress = Label("ProgressLabel", p->progressSlider->transform()->parent()->gameObject(), "", 42, {540, 64}, {});
   progress->outlineWidth = 3;
   progress->outlineColor = kDark;
   p->currentProgressLabel = progress;

@@ -14,6 +14,7 @@
 #include "game/Tooltips.h"
 #include "flow/RewardPopup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 
@@ -599,6 +600,7 @@ TEST_F(SeasonPassScreens, TheTutorialWalksTheFreeRewardTheBarAndThePremiumReward
     SeasonPassLevelPanel* row = Row(p, 1);
     EXPECT_TRUE(Shows(p->tutorialStep2));
     EXPECT_TRUE(row->GetFreeRewardButtonTutorialArrow()->activeSelf());
+    if (!activated) Screenshot("tutorial-free-reward.png");
     Tap(row->GetFreeRewardButton());  // lifted above the tutorial's panel
     ASSERT_NE(Shown<RewardPopup>(), nullptr);
     EXPECT_FALSE(Shows(p->tutorialStep2));
@@ -606,6 +608,8 @@ TEST_F(SeasonPassScreens, TheTutorialWalksTheFreeRewardTheBarAndThePremiumReward
     CloseRewardPopup();
 
     EXPECT_TRUE(Shows(p->tutorialStep3));
+    engine.RunFrames(2);
+    Screenshot(std::string("tutorial-bar-") + (activated ? "premium" : "free") + ".png");
     Tap(p->progressSliderButton.get());
     ASSERT_NE(Shown<SeasonPassHelpPopup>(), nullptr);
     EXPECT_FALSE(Shows(p->tutorialStep3));
@@ -701,6 +705,63 @@ TEST_F(SeasonPassScreens, ADragScrollsTheListBetweenItsEnds) {
   drag(-3000);
   EXPECT_EQ(scroll->offset(), 0.f);
   EXPECT_EQ(Shown<RewardPopup>(), nullptr);  // a drag over an icon claims nothing
+}
+
+// Every label of the season pass's screens fits its box in every language: no line wider than the
+// box, no more lines than it holds.
+TEST_F(SeasonPassScreens, EveryLabelFitsItsBoxInEveryLanguage) {
+  auto check = [](eng::GameObject* root, const std::string& where) {
+    std::vector<eng::Text*> labels;
+    std::function<void(eng::GameObject*)> walk = [&](eng::GameObject* go) {
+      if (!go->activeInHierarchy()) return;
+      if (auto* t = go->GetComponent<eng::Text>(); t && !t->text().empty()) labels.push_back(t);
+      for (const auto& c : go->children()) walk(c.get());
+    };
+    walk(root);
+    for (eng::Text* t : labels) {
+      const eng::Vec2 box = eng::RectTransform::Of(t->gameObject())->size();
+      const eng::TextBlockLayout layout =
+          eng::LayoutText(eng::ParseRichText(t->text(), t->richText, t->bold), t->fontSize(), t->wrap ? box.x : 0,
+                          t->lineSpacing);
+      float widest = 0;
+      for (const auto& line : layout.lines) widest = std::max(widest, line.width);
+      EXPECT_LE(widest, box.x + 1) << where << ": " << t->gameObject()->name() << " \"" << t->text() << "\"";
+      EXPECT_LE(layout.height, box.y * 1.1f) << where << ": " << t->gameObject()->name() << " \"" << t->text() << "\"";
+    }
+  };
+  for (const char* code : {"en", "fr", "de", "ru", "es"}) {
+    eng::OverrideSystemLanguage(eng::LanguageFromCode(code));
+    Start();
+    pass->SetCurrentProgress(12);
+    StoredKeys::SeasonPassSeenProgress.Set(12);
+    SeasonPassPopup* p = OpenPass(1);
+    for (const auto& row : p->_levels)
+      for (SeasonPassRewardIcon* icon : {row->freeReward.get(), row->passReward.get()})
+        for (TooltipBase* tip : {icon->freeLockedTooltip.get(), icon->passLockedTooltip.get(),
+                                 static_cast<TooltipBase*>(icon->rewardTooltip.get())})
+          tip->content->SetActive(true);
+    for (auto* panel : {p->tutorialStep2.get(), p->tutorialStep3.get(), p->tutorialStep4.get()}) panel->SetActive(true);
+    p->UpdateButtonStatus(true);
+    check(p->gameObject(), std::string(code) + " pass popup");
+    Reset();
+    Start();
+    for (const char* name : {"Popups/SeasonPassBuyPopup", "Popups/SeasonPassCongratulation", "Popups/SeasonPassHelpPopup"}) {
+      Popup* popup = Open<Popup>(name, 5);
+      if (auto* buy = dynamic_cast<SeasonPassBuyPopup*>(popup)) {
+        buy->noticeText->SetText(TranslatedText::GetPurchasesUnavailableText());
+        buy->noticeText->gameObject()->SetActive(true);
+      }
+      check(popup->gameObject(), std::string(code) + " " + name);
+    }
+    eng::GameObject* button = ILiveEvents::Get()->CreateSeasonPassButton(scene->canvas.get(), scene);
+    eng::GameObject* row = ILiveEvents::Get()->CreateSeasonPassShopRow(scene->canvas.get(), scene, {960, 220});
+    engine.RunFrames(2);
+    check(button, std::string(code) + " button");
+    check(row, std::string(code) + " row");
+    eng::GameObject::Destroy(button);
+    eng::GameObject::Destroy(row);
+    Reset();
+  }
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ class IStartLevelPopup {
   virtual void UpdateBonusesCount() = 0;
 };
 
+// The open season-pass popup: the level map's season-pass tutorial runs the popup's own part.
+class ISeasonPassPopup {
+ public:
+  virtual ~ISeasonPassPopup() = default;
+  virtual eng::Task<void> RunTutorial() = 0;
+};
+
 namespace screens {
 
 // Popups of screens built in other parts of the game, opened by their template names.
@@ -64,14 +71,24 @@ inline constexpr const char* kAdvancedOfferPopup = "Popups/AdvancedOfferPopup";
 inline constexpr const char* kWinterOfferPopup = "Popups/WinterOfferPopup";
 inline constexpr const char* kSpringOfferPopup = "Popups/SpringOfferPopup";
 inline constexpr const char* kSeasonPassPopup = "Popups/SeasonPassPopup";
+inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
 inline constexpr const char* kBonusRushRewardsPopup = "Popups/BonusRushRewardsPopup";
 inline constexpr const char* kStarsLeaguePopup = "Popups/StarsLeaguePopup";
 inline constexpr const char* kAlertPopup = "Popups/AlertPopup";
 inline constexpr const char* kWinStreakPopup = "Popups/WinStreakPopup";
+// The object name of the level map's season-pass button (it carries the AnimatedButton).
+inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
 // Parts of the level-start popup that other screens add when the game has them: the tutorials of
-// the bonuses and the win streak, the competition's panel. Each is a template built on the popup.
+// the bonuses and the win streak.
 inline constexpr const char* kStartLevelPopupTutorials = "Tutorials/StartLevelPopup";
-inline constexpr const char* kStartLevelCompetitionPanel = "Widgets/StartLevelCompetitionPanel";
+// The live events' pieces of other screens, instantiated by name (Templates::Instantiate): the
+// bonus rush's scale (on the map, its tap opens the stage list; the plain one does nothing on a
+// tap), the level-start popup's competition panel (it decides by itself what it shows) and the
+// map's stars-league button. ILiveEvents drives the map's steps with them.
+inline constexpr const char* kBonusRushScale = "Events/BonusRushScale";
+inline constexpr const char* kBonusRushScalePlain = "Events/BonusRushScalePlain";
+inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCompetitionPanel";
+inline constexpr const char* kStarsLeagueButton = "Events/StarsLeagueButton";
 
 // Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
 // line) when there is no scene, no such template, or it could not open.
@@ -101,22 +118,12 @@ class ILevelList {
   virtual void UpdateLevelButtons() = 0;
 };
 
-// The season pass's row in the coin shop (built by the season pass under kSeasonPassShopRow).
-class ISeasonPassShopRow {
- public:
-  virtual ~ISeasonPassShopRow() = default;
-  // The scene the row opens its popups on: the shop's own parent scene.
-  virtual void SetScene(BaseScene* scene) = 0;
-};
-
 namespace screens {
 
-// The shop's, settings' and offers' own popups and the season pass's row in the shop.
+// The shop's, settings' and offers' own popups.
 inline constexpr const char* kRateUsPopup = "Popups/RateUsPopup";
 inline constexpr const char* kLoadingPopup = "Popups/LoadingPopup";
 inline constexpr const char* kRewardPopup = "Popups/RewardPopup";
 inline constexpr const char* kDontGiveUpOfferPopup = "Popups/DontGiveUpOfferPopup";
-// Not a popup: the template of the season pass's row in the coin shop (an ISeasonPassShopRow).
-inline constexpr const char* kSeasonPassShopRow = "Shop/SeasonPassRow";
 
 }  // namespace screens

@@ -32,6 +32,10 @@ constexpr const char* kOffers[] = {"InitOffer", "AdvancedOffer", "WinterOffer", 
 constexpr const char* kBundles[] = {"BasicBundle", "PrestigeBundle", "PremiumBundle", "LuxuryBundle",
                                     "ExtraordinaryBundle"};
 
+constexpr float kShopRowWidth = 940;
+// The object name of the season pass's row.
+constexpr const char* kSeasonPassRowName = "SeasonPassRow";
+
 const GameConfiguration* Config() { return ZiraziRoravManager::Configuration(); }
 
 bool Available(ZiraziRoravManager& m, std::string_view name) {
@@ -348,16 +352,9 @@ void BuyCoinsPopup::CreateLayout(int newLayout) {
   }
   eng::Templates& templates = eng::Engine::Get().templates();
   eng::Ref<BuyCoinsPopup> self(this);
-  ILiveEvents* events = ILiveEvents::Get();
-  if (events && events->IsSeasonStarted() && !events->IsPassActivated()) {
-    if (templates.Has(screens::kSeasonPassShopRow)) {
-      eng::GameObject* row = templates.Instantiate(screens::kSeasonPassShopRow, parent);
-      if (auto* seasonRow = row ? row->GetComponentInChildren<ISeasonPassShopRow>() : nullptr)
-        seasonRow->SetScene(parentScene.get());
-    } else {
-      eng::log::Info("shop: the season pass has no row to show");
-    }
-  }
+  // The season pass's row, through the live events (while a season runs without the pass).
+  if (ILiveEvents* events = ILiveEvents::Get(); events && events->SeasonPassShopRowShown())
+    events->CreateSeasonPassShopRow(parent, parentScene.get(), {kShopRowWidth, 200});
   for (const std::string& name : shop::OfferNames(layout)) {
     // A name the configuration has no entry for gets no row.
     ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
@@ -414,8 +411,9 @@ void BuyCoinsPopup::RemoveOfferItem(const OfferItem& offer) {
 }
 
 void BuyCoinsPopup::RemoveSeasonPassItem() {
-  if (auto* row = eng::Engine::Get().scenes().FindObjectOfType<ISeasonPassShopRow>())
-    if (auto* c = dynamic_cast<eng::Component*>(row)) eng::GameObject::Destroy(c->gameObject());
+  for (BuyCoinsPopup* shopPopup : eng::Engine::Get().scenes().FindObjectsOfType<BuyCoinsPopup>())
+    if (eng::GameObject* parent = shopPopup->iapItemsParent.get())
+      if (eng::Transform* row = parent->transform()->Find(kSeasonPassRowName)) eng::GameObject::Destroy(row->gameObject());
 }
 
 void BuyCoinsPopup::RemoveSpecialEffectItem(std::string_view effect) {

@@ -83,6 +83,9 @@ inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCom
 inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
 // The object name of the level map's season-pass button (it carries the AnimatedButton).
 inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
+// Parts of the level-start popup that other screens add when the game has them: the tutorials of
+// the bonuses and the win streak.
+inline constexpr const char* kStartLevelPopupTutorials = "Tutorials/StartLevelPopup";
 // The live events' pieces of other screens, instantiated by name (Templates::Instantiate): the
 // bonus rush's scale (on the map, its tap opens the stage list; the plain one does nothing on a
 // tap), the level-start popup's competition panel (it decides by itself what it shows) and the
@@ -119,22 +122,12 @@ class ILevelList {
   virtual void UpdateLevelButtons() = 0;
 };
 
-// The season pass's row in the coin shop (built by the season pass under kSeasonPassShopRow).
-class ISeasonPassShopRow {
- public:
-  virtual ~ISeasonPassShopRow() = default;
-  // The scene the row opens its popups on: the shop's own parent scene.
-  virtual void SetScene(BaseScene* scene) = 0;
-};
-
 namespace screens {
 
-// The shop's, settings' and offers' own popups and the season pass's row in the shop.
+// The shop's, settings' and offers' own popups.
 inline constexpr const char* kRateUsPopup = "Popups/RateUsPopup";
 inline constexpr const char* kLoadingPopup = "Popups/LoadingPopup";
 inline constexpr const char* kRewardPopup = "Popups/RewardPopup";
 inline constexpr const char* kDontGiveUpOfferPopup = "Popups/DontGiveUpOfferPopup";
-// Not a popup: the template of the season pass's row in the coin shop (an ISeasonPassShopRow).
-inline constexpr const char* kSeasonPassShopRow = "Shop/SeasonPassRow";
 
 }  // namespace screens

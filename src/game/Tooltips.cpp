@@ -2,54 +2,66 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/input/Input.h"
 #include "engine/tasks/Waits.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Rewards.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "framework/UiBuilder.h"
 #include "game/EconomyUi.h"
+#include "game/Rewards.h"
 #include "game/ShopArt.h"
 
 eng::ReactiveProperty<const eng::GameObject*> TooltipBase::currentTooltip{nullptr};
 
-void TooltipBase::Start() {
-  auto* canvas = gameObject()->GetComponent<eng::Canvas>();
-  if (!canvas) canvas = gameObject()->AddComponent<eng::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingLayerName = "UI";
-  canvas->sortingOrder = 1;
-  if (tooltipContent) tooltipContent->SetActive(false);
+void TooltipBase::Awake() {
   eng::Ref<TooltipBase> self(this);
-  current_ = currentTooltip.Subscribe([self](const eng::GameObject* const& shown) {
-    if (self && shown != self->gameObject() && self->tooltipContent) self->tooltipContent->SetActive(false);
-  });
+  currentTooltip.SubscribeChanges([self](const eng::GameObject* const& open) {
+    if (self && open != self->gameObject()) self->Hide();
+  }).AddTo(this);
 }
 
-eng::Task<void> TooltipBase::ShowTooltip(int delay) {
+void TooltipBase::Update() {
+  if (!IsShown()) return;
+  // A press outside the bubble closes it (the press that opened it came before it showed).
+  eng::Input& input = eng::Engine::Get().System<eng::Input>();
+  if (!input.GetMouseButtonDown(0)) return;
+  eng::RectTransform* rect = eng::RectTransform::Of(content.get());
+  if (!rect || !rect->ContainsScreenPoint(input.mousePosition())) Hide();
+}
+
+bool TooltipBase::IsShown() const { return content && content->activeSelf(); }
+
+void TooltipBase::Hide() {
+  if (content) content->SetActive(false);
+}
+
+eng::Task<void> TooltipBase::ShowTooltip(int delayMs) {
   eng::Ref<TooltipBase> self(this);
-  if (tooltipContent) tooltipContent->SetActive(true);
+  if (content) content->SetActive(true);
   currentTooltip.SetValue(gameObject());
-  const bool waited = co_await eng::WaitSecondsQuiet(delay / 1000.0, DestroyToken());
-  if (waited && self && self->tooltipContent) self->tooltipContent->SetActive(false);
+  const int shown = ++shownTimes_;
+  const bool waited = co_await eng::WaitSecondsQuiet(delayMs / 1000.0, DestroyToken());
+  // A later showing of this tooltip keeps it open for its own time.
+  if (!waited || !self || shown != shownTimes_) co_return;
+  Hide();
+  if (currentTooltip.Value() == gameObject()) currentTooltip.SetValue(nullptr);
 }
 
-void TooltipBase::ClickOutside() {
-  if (tooltipContent) tooltipContent->SetActive(false);
-}
-
-void TooltipReward::SetInfo(const std::vector<RewardItem>& rewards, const SpriteOf& parent) {
-  for (size_t k = 0; k < rewardTooltipIcons.size(); ++k) {
-    eng::Image* image = rewardTooltipIcons[k].get();
-    if (!image) continue;
-    eng::Text* text = k < rewardTooltipText.size() ? rewardTooltipText[k].get() : nullptr;
-    const bool used = k < rewards.size();
-    image->gameObject()->SetActive(used);
-    // A slot's amount may stand beside its picture rather than under it: it hides with it.
-    if (text && text->gameObject() != image->gameObject()) text->gameObject()->SetActive(used);
-    if (!used) continue;
-    if (parent) image->SetSprite(parent(rewards[k].type));
-    if (text) text->SetText(std::to_string(rewards[k].amount));
+void TooltipReward::SetInfo(const std::vector<RewardItem>& rewards,
+                            const std::function<std::string(DailyBonusType)>& spriteOf) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    Slot& slot = slots[i];
+    const bool used = i < rewards.size();
+    if (slot.icon) {
+      slot.icon->gameObject()->SetActive(used);
+      if (used && spriteOf) slot.icon->SetSprite(spriteOf(rewards[i].type));
+    }
+    if (slot.amount) {
+      slot.amount->gameObject()->SetActive(used);
+      if (used) slot.amount->SetText(std::to_string(rewards[i].amount));
+    }
   }
 }
 
@@ -104,6 +116,7 @@ eng::GameObject* Panel(eng::GameObject* parent, const char* name, eng::GameObjec
   shop_art::Register();
   eng::GameObject* root = ui::Element(name, parent, {600, 200});
   *content = ui::Image("Content", root, shop_art::kTooltipBack, {600, 200})->gameObject();
+  (*content)->SetActive(false);
   return root;
 }
 
@@ -115,14 +128,16 @@ void RegisterTooltips() {
     eng::GameObject* content = nullptr;
     eng::GameObject* root = Panel(parent, "TooltipReward", &content);
     auto* tip = root->AddComponent<TooltipReward>();
-    tip->tooltipContent = content;
+    tip->content = content;
     for (int k = 0; k < kSlots; ++k) {
       eng::Image* image = ui::Image("Slot" + std::to_string(k), content, kCoinSprite, {100, 100},
                                     {-210.f + 140.f * static_cast<float>(k), 20});
       image->raycastTarget = false;
-      tip->rewardTooltipIcons.emplace_back(image);
-      tip->rewardTooltipText.emplace_back(
-          ui::Text("Amount", image->gameObject(), "", 38, {130, 50}, {0, -70}, eng::Color::White(), true));
+      TooltipReward::Slot slot;
+      slot.icon = image;
+      slot.amount = ui::Text("Amount", content, "", 38, {130, 50}, {-210.f + 140.f * static_cast<float>(k), -50},
+                             eng::Color::White(), true);
+      tip->slots.push_back(slot);
     }
     return root;
   });
@@ -130,7 +145,7 @@ void RegisterTooltips() {
     eng::GameObject* content = nullptr;
     eng::GameObject* root = Panel(parent, "TooltipDynamicReward", &content);
     auto* tip = root->AddComponent<TooltipDynamicReward>();
-    tip->tooltipContent = content;
+    tip->content = content;
     eng::GameObject* row = ui::Element("Icons", content, {580, 160});
     auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
     layout->childAlignment = eng::TextAnchor::MiddleCenter;

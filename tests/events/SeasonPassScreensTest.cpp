@@ -199,9 +199,9 @@ TEST_F(SeasonPassScreens, AnIconShowsItsRewardAChestOrItsCustomPicture) {
   }
   // The chest's tooltip lists both rewards; a third slot hides.
   TooltipReward* tip = Row(p, 3)->freeReward->rewardTooltip.get();
-  EXPECT_EQ(tip->rewardTooltipIcons[0]->sprite()->name(), "Gem/GreenCandyHorizontalStriped");
-  EXPECT_EQ(tip->rewardTooltipText[1]->text(), "20");
-  EXPECT_FALSE(tip->rewardTooltipIcons[2]->gameObject()->activeSelf());
+  EXPECT_EQ(tip->slots[0].icon->sprite()->name(), "Gem/GreenCandyHorizontalStriped");
+  EXPECT_EQ(tip->slots[1].amount->text(), "20");
+  EXPECT_FALSE(tip->slots[2].icon->gameObject()->activeSelf());
 }
 
 TEST_F(SeasonPassScreens, TappingAnIconClaimsItOrTellsWhyNot) {

@@ -21,13 +21,6 @@ namespace {
 
 using test::GameFixture;
 
-// The season pass's row as the shop sees it: it records the scene it was given.
-class StandInSeasonRow : public eng::Component, public ISeasonPassShopRow {
- public:
-  void SetScene(BaseScene* s) override { scene = s; }
-  BaseScene* scene = nullptr;
-};
-
 class Shop : public GameFixture {
  protected:
   Shop() {
@@ -45,7 +38,7 @@ class Shop : public GameFixture {
   static std::vector<std::string> Rows(BuyCoinsPopup* p) {
     std::vector<std::string> rows;
     for (const auto& child : p->iapItemsParent->children()) {
-      if (child->GetComponent<StandInSeasonRow>()) rows.push_back("season");
+      if (child->name() == "SeasonPassRow") rows.push_back("season");
       else if (auto* o = child->GetComponent<OfferRow>()) rows.push_back("offer:" + o->OfferName);
       else if (auto* i = child->GetComponent<IapRow>()) rows.push_back("pack:" + std::to_string(i->cachedItem.numCoins));
       else if (auto* s = child->GetComponent<SpecialIAPRow>()) rows.push_back("special:" + s->Effect());
@@ -234,27 +227,33 @@ TEST_F(Shop, TheBalanceFollowsEveryChangeGroupedAndTheLayoutsEndAsTheyShould) {
   EXPECT_EQ(std::count(full.begin(), full.end(), "special:disableAd"), 0);
 }
 
-TEST_F(Shop, TheSeasonPassRowLeadsWhileASeasonRunsWithoutThePassAndComesBackAfterMore) {
-  engine.templates().Register(screens::kSeasonPassShopRow, [](eng::GameObject* parent) {
-    eng::GameObject* row = ui::Element("SeasonPassRow", parent, {940, 160});
-    row->AddComponent<StandInSeasonRow>();
-    return row;
-  });
-  events.seasonStarted = true;
+TEST_F(Shop, TheSeasonPassRowLeadsWhileTheEventsShowItAndComesBackAfterMore) {
+  // The live events as the shop meets them: they show the row and build it for the shop's scene.
+  struct SeasonRowEvents : test::FakeEvents {
+    bool SeasonPassShopRowShown() const override { return shown; }
+    eng::GameObject* CreateSeasonPassShopRow(eng::GameObject* parent, BaseScene* shopScene, eng::Vec2 size) override {
+      scenes.push_back(shopScene);
+      return ui::Element("SeasonPassRow", parent, size);
+    }
+    bool shown = true;
+    std::vector<BaseScene*> scenes;
+  } rowEvents;
+  ILiveEvents::Register(&rowEvents);
   BuyCoinsPopup* p = Open();
   ASSERT_EQ(Rows(p).front(), "season");
-  EXPECT_EQ(engine.scenes().FindObjectOfType<StandInSeasonRow>()->scene, scene);
   p->ShowMore();
   engine.RunFrames(2);
   const std::vector<std::string> full = Rows(p);
   EXPECT_EQ(full.front(), "season");
   EXPECT_EQ(std::count(full.begin(), full.end(), "season"), 1);
+  EXPECT_EQ(rowEvents.scenes, (std::vector<BaseScene*>{scene, scene}));
   p->RemoveSeasonPassItem();
   engine.RunFrames(1);
   EXPECT_NE(Rows(p).front(), "season");
   CloseAll();
-  events.passActivated = true;
+  rowEvents.shown = false;
   EXPECT_NE(Rows(Open()).front(), "season");
+  ILiveEvents::Register(&events);
 }
 
 TEST_F(Shop, ARowBuysThroughTheStoreAndGrantsOnlyWhatWasConfirmed) {

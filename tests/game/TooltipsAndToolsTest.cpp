@@ -27,20 +27,20 @@ class Tips : public GameFixture {
 TEST_F(Tips, ANewTooltipHidesTheShownOneAndTheOldWaitOnlyHidesAHiddenPanel) {
   auto* a = Make<TooltipReward>("Tooltips/TooltipReward");
   auto* b = Make<TooltipReward>("Tooltips/TooltipReward");
-  EXPECT_FALSE(a->tooltipContent->activeSelf());
+  EXPECT_FALSE(a->content->activeSelf());
   eng::Task<void> waitA = a->ShowTooltip(1000);
-  EXPECT_TRUE(a->tooltipContent->activeSelf());
+  EXPECT_TRUE(a->content->activeSelf());
   engine.RunSeconds(0.3);
   eng::Task<void> waitB = b->ShowTooltip(2000);
-  EXPECT_FALSE(a->tooltipContent->activeSelf());
-  EXPECT_TRUE(b->tooltipContent->activeSelf());
+  EXPECT_FALSE(a->content->activeSelf());
+  EXPECT_TRUE(b->content->activeSelf());
   engine.RunSeconds(0.9);
   EXPECT_TRUE(waitA.IsCompleted());
-  EXPECT_TRUE(b->tooltipContent->activeSelf());
-  EXPECT_FALSE(a->tooltipContent->activeSelf());
+  EXPECT_TRUE(b->content->activeSelf());
+  EXPECT_FALSE(a->content->activeSelf());
   engine.RunSeconds(1.2);
   EXPECT_TRUE(waitB.IsCompleted());
-  EXPECT_FALSE(b->tooltipContent->activeSelf());
+  EXPECT_FALSE(b->content->activeSelf());
   // A tooltip that goes during its wait ends it without failing.
   eng::Task<void> waitGone = a->ShowTooltip(1000);
   eng::GameObject::Destroy(a->gameObject());
@@ -50,13 +50,13 @@ TEST_F(Tips, ANewTooltipHidesTheShownOneAndTheOldWaitOnlyHidesAHiddenPanel) {
 
 TEST_F(Tips, TheRewardTooltipsFillTheirSlotsAndIconsFromTheRewards) {
   auto* fixed = Make<TooltipReward>("Tooltips/TooltipReward");
-  ASSERT_EQ(fixed->rewardTooltipIcons.size(), 4u);
+  ASSERT_EQ(fixed->slots.size(), 4u);
   fixed->SetInfo({{DailyBonusType::Bomb, 2}, {DailyBonusType::Coins3, 150}},
                  [](DailyBonusType t) { return t == DailyBonusType::Bomb ? std::string("Gem/RedCandyWrapped") : "Economy/Coin"; });
-  EXPECT_TRUE(fixed->rewardTooltipIcons[1]->gameObject()->activeSelf());
-  EXPECT_FALSE(fixed->rewardTooltipIcons[2]->gameObject()->activeSelf());
-  EXPECT_FALSE(fixed->rewardTooltipIcons[3]->gameObject()->activeSelf());
-  EXPECT_EQ(fixed->rewardTooltipText[1]->text(), "150");
+  EXPECT_TRUE(fixed->slots[1].icon->gameObject()->activeSelf());
+  EXPECT_FALSE(fixed->slots[2].icon->gameObject()->activeSelf());
+  EXPECT_FALSE(fixed->slots[3].icon->gameObject()->activeSelf());
+  EXPECT_EQ(fixed->slots[1].amount->text(), "150");
 
   auto* dynamic = Make<TooltipDynamicReward>("Tooltips/TooltipDynamicReward");
   EXPECT_EQ(dynamic->GetRewardSprite(DailyBonusType::Coins3), dynamic->coinsIcon);

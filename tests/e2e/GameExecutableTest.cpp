@@ -442,11 +442,10 @@ TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   EXPECT_FALSE(std::fabs(c.r - 38 / 255.f) < 0.02f && std::fabs(c.g - 28 / 255.f) < 0.02f);
 }
 
-// The levels of the first mechanics (floor elements, layered blocks and collectables, chocolate,
-// bomb gems, syrup, water lilies): each is won by the auto-player from each of three seeds, through
-// the pointer input a person gives.
-// Each level of the first mechanics, played by the real executable's auto-player: won with one of
-// the first seeds (the levels are tuned to be lost now and then, so a seed may lose).
+// Each level of the mechanics (floor elements, layered blocks and collectables, chocolate, bomb
+// gems, syrup, water lilies; lamps, generators and chains), played by the real executable's
+// auto-player through the pointer input a person gives: won with one of the first seeds (the
+// levels are tuned to be lost now and then, so a seed may lose).
 class MechanicLevel : public GameExecutable, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MechanicLevel, TheAutoPlayerWinsIt) {
@@ -462,7 +461,15 @@ TEST_P(MechanicLevel, TheAutoPlayerWinsIt) {
   EXPECT_TRUE(won) << Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MechanicLevel, ::testing::Range(25, 47),
+std::vector<int> MechanicLevels() {
+  std::vector<int> levels;
+  for (int level = 25; level <= 46; ++level) levels.push_back(level);
+  // The charging blocks, the generators and the chains.
+  for (int level = 57; level <= 67; ++level) levels.push_back(level);
+  return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MechanicLevel, ::testing::ValuesIn(MechanicLevels()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The end of a level in a real run, the end popups' buttons pressed as a player presses them.

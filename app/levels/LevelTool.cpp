@@ -282,7 +282,9 @@ int main(int argc, char** argv) {
   int gap = 0;
   for (size_t i = 0; i < present.size() && !gap; ++i)
     if (present[i] != static_cast<int>(i) + 1) gap = static_cast<int>(i) + 1;
-  if (gap) std::fprintf(stderr, "match3-levels: no file for level %d: the game stops at level %d\n", gap, gap - 1);
+  if (!gap && files.rbegin()->first > static_cast<int>(present.size())) gap = static_cast<int>(present.size()) + 1;
+  if (gap && files.rbegin()->first > gap)
+    std::fprintf(stderr, "match3-levels: no file for level %d: the game stops at level %d\n", gap, gap - 1);
 
   std::vector<std::string> notes(work.size());
   if (o.tune) {

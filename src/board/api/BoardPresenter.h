@@ -88,6 +88,13 @@ class IBoardPresenter {
   // its sorting order back there and goes back to its pool (a key-path key).
   virtual void PieceToGoals(eng::GameObject* piece, float seconds) = 0;
 
+  // A charging block (a lamp, a generator) shows its filled look while armed, else its default one.
+  virtual void ShowFilled(eng::GameObject* piece, bool filled) = 0;
+  // An effect from the pool at the position that stays until ReleaseEffect gives it back (the glow
+  // of an armed generator); null when nothing is shown.
+  virtual eng::GameObject* HeldEffect(ObjectPool* pool, eng::Vec3 at) = 0;
+  virtual void ReleaseEffect(eng::GameObject* effect) = 0;
+
   // ---- notices
   // The "Regenerating level" notice over a board without a move.
   virtual void ShowRegenNotice() = 0;

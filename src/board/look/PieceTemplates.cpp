@@ -6,6 +6,7 @@
 
 #include "board/look/BoardArt.h"
 #include "board/turn/BombGem.h"
+#include "board/turn/LampActivated.h"
 #include "board/turn/Tile.h"
 #include "mechanics/BigBomb.h"
 #include "mechanics/Linker4x4.h"
@@ -241,6 +242,13 @@ T* AddTile(GameObject* go) {
   return go->AddComponent<T>();
 }
 
+// The full stages of the charging blocks, which show a filled picture while armed.
+bool HasArmedLook(SpecialBlockType t) {
+  using T = SpecialBlockType;
+  return t == T::LampActive2 || t == T::RainbowTileGeneratorActive2 || t == T::BonusGeneratorActivated2 ||
+         t == T::BonusBombGeneratorActivated2 || t == T::BonusDoubleGeneratorActivated2;
+}
+
 SpecialBlock* AddBlockComponent(GameObject* go, SpecialBlockType type) {
   const int t = static_cast<int>(type);
   SpecialBlock* b = nullptr;
@@ -337,6 +345,12 @@ void AddPieceComponent(GameObject* go, const Kind& kind) {
         eng::Ref<GameObject>* arms[4] = {&link->LeftConnection, &link->RightConnection, &link->TopConnection,
                                          &link->BottomConnection};
         wire(arms);
+      }
+      if (HasArmedLook(kind.block)) {
+        auto* look = go->AddComponent<LampActivated>();
+        look->DefaultState = BlockSprite(kind.block);
+        look->FilledState = ArmedSprite(kind.block);
+        look->spriteRenderer = go->GetComponent<eng::SpriteRenderer>();
       }
       break;
     }

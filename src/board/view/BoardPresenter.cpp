@@ -10,6 +10,7 @@
 #include "board/popups/SpecialCandiesAwardPopup.h"
 #include "board/turn/BombGem.h"
 #include "board/turn/GameBoard.h"
+#include "board/turn/LampActivated.h"
 #include "board/turn/MechanicHelpers.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,22 @@ void BoardPresenter::RetireLater(eng::GameObject* piece, float seconds, ObjectPo
 
 void BoardPresenter::EffectFlight(ObjectPool* pool, eng::Vec3 from, eng::Vec3 to, float seconds) {
   if (eng::GameObject* fx = PlaceEffect(pool, from)) eng::MoveTo(fx->transform(), to, seconds);
+}
+
+void BoardPresenter::ShowFilled(eng::GameObject* piece, bool filled) {
+  LampActivated* look = piece ? piece->GetComponent<LampActivated>() : nullptr;
+  if (!look) return;
+  if (filled)
+    look->SetFilledState();
+  else
+    look->SetDefaultState();
+}
+
+eng::GameObject* BoardPresenter::HeldEffect(ObjectPool* pool, eng::Vec3 at) { return PlaceEffect(pool, at); }
+
+void BoardPresenter::ReleaseEffect(eng::GameObject* effect) {
+  // An effect the level's pool reset already took back stays where its pool has it.
+  if (effect && effect->activeSelf()) ReturnToOwnPool(effect);
 }
 
 void BoardPresenter::PieceExplodes(Tile& piece) { piece.ShowExplosionFx(board_.fxPool.get()); }

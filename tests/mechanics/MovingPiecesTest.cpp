@@ -306,4 +306,29 @@ TEST_F(MovingPieces, TheHooksFindWhatTheBeltCarriedWhereItStandsNow) {
   EXPECT_TRUE(Scarabs() || scarabY == 0);
 }
 
+TEST_F(MovingPieces, GeneratorsLiliesAndSwitchableDropsRideAndAreFoundWhereTheyStop) {
+  auto on = [](const char* kind, const char* type) {
+    return "{" + test::kNs + kind + "\",\"type\":\"" + type + "\",\"elementType\":\"TransporterClockwise\"}";
+  };
+  const std::map<char, std::string> legend = {{'i', on("SpecialBlockTile", "ItemsGenerator")},
+                                              {'w', on("CollectableTile", "MovableWaterlilly")},
+                                              {'S', on("CollectableTile", "SwitchableDropActive")},
+                                              {'c', on("CandyTile", "RandomCandy")}};
+  LoadRows({"iwc...", "c.c...", "ccS...", "......", "......"}, legend);
+  eng::Task<bool> step = board->transporterController->Step(board);
+  ASSERT_TRUE(engine.RunUntil([&] { return step.IsCompleted(); }, 120));
+  ASSERT_TRUE(step.GetResult());
+  // One cell clockwise each.
+  ASSERT_NE(PieceAt<SpecialBlock>(1, 0), nullptr);
+  EXPECT_EQ(PieceAt<SpecialBlock>(1, 0)->type, SpecialBlockType::ItemsGenerator);
+  EXPECT_EQ(KindAt(2, 0), C::MovableWaterlilly);
+  EXPECT_EQ(KindAt(1, 2), C::SwitchableDropActive);
+  board->DestroySpecialBlocksInternal(board->GetTile(1, 0), false, nullptr);
+  EXPECT_EQ(board->gameState.Collected(SpecialBlockType::ItemsGenerator), 1);
+  HitBy(2, 0, 2, 0);
+  EXPECT_EQ(KindAt(2, 0), C::MovableWaterlillyActive);
+  TurnEnd<SwitchableDropGameMechanic>();
+  EXPECT_EQ(KindAt(1, 2), C::SwitchableDrop);
+}
+
 }  // namespace

@@ -204,3 +204,41 @@ TEST_F(LevelTutorialsTest, EveryTutorialRunsOnItsLevelShowsItsTextsEndsAndIsStor
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// What the spotlights leave behind on their shipped levels: the syrup generator's block gets its own
+// orders back (the relative raise), the under-layer's elements lie at -1 on their own layer again.
+TEST_F(TutorialFlow, SpotlightsLeaveTheOrdersTheirTablesGive) {
+  ShippedLevel(50);
+  Enter(50, 50);
+  ASSERT_TRUE(WaitFor([&] { return CoverShown(); }, 60));
+  auto* link = Board()->GetTile(3, 4)->GetComponent<Linker4x4>();
+  ASSERT_TRUE(link && link->LinkToParent);
+  std::vector<std::pair<eng::SpriteRenderer*, int>> raised;
+  for (auto* r : link->LinkToParent->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(false))
+    raised.emplace_back(r, r->sortingOrder());
+  ASSERT_GE(raised.size(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return Manager()->running() == nullptr; }, 900));
+  for (auto [r, order] : raised) EXPECT_EQ(r->sortingOrder(), order - (TutorialManager::kCoverOrder + 1));
+
+  ShippedLevel(25);
+  Enter(25, 25);
+  ASSERT_TRUE(WaitFor([&] { return CoverShown(); }, 60));
+  eng::SpriteRenderer* element = Board()->GetTileElement(4, 4)->GetComponent<eng::SpriteRenderer>();
+  const std::string layer = "Background";
+  EXPECT_EQ(element->sortingOrder(), TutorialManager::kCoverOrder + 1);
+  EXPECT_EQ(FirstOrder(4, 4), TutorialManager::kCoverOrder + 2) << "the piece over its element, both over the cover";
+  ASSERT_TRUE(WaitFor([&] { return Manager()->running() == nullptr; }, 900));
+  for (int y = 2; y <= 6; ++y)
+    for (int x = 2; x <= 6; ++x) {
+      auto* r = Board()->GetTileElement(x, y)->GetComponent<eng::SpriteRenderer>();
+      EXPECT_EQ(r->sortingOrder(), -1);
+      EXPECT_EQ(r->sortingLayerName(), layer);
+      EXPECT_EQ(FirstOrder(x, y), 0);
+    }
+}
+
+}  // namespace
+}  // namespace test

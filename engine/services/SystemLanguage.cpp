@@ -53,6 +53,19 @@ Language SystemLanguage() {
   return LanguageFromPreferences(PreferredLocales(), std::getenv("LANG"));
 }
 
+std::string SystemLanguagePart() {
+  if (Override()) return std::string(LanguageCode(*Override()));
+  const std::vector<std::string> preferred = PreferredLocales();
+  const char* lang = std::getenv("LANG");
+  const std::string locale = !preferred.empty() ? preferred.front() : std::string(lang ? lang : "");
+  std::string part;
+  for (char c : locale) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    part += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return part;
+}
+
 void OverrideSystemLanguage(std::optional<Language> language) { Override() = language; }
 std::optional<Language> SystemLanguageOverride() { return Override(); }
 

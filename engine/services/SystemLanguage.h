@@ -23,6 +23,11 @@ Language LanguageFromLocale(std::string_view locale);
 // The rule above on given inputs: the first preferred locale, else `lang` (null when unset).
 Language LanguageFromPreferences(const std::vector<std::string>& preferredLocales, const char* lang);
 
+// The language part of the device's locale as the lookup above reads it, in lower case ("uk" for
+// "uk_UA.UTF-8"), for the few texts that tell apart a language the game has no texts in; the
+// override's code while one is set.
+std::string SystemLanguagePart();
+
 // Two-letter codes: "en", "fr", "de", "ru", "es".
 std::optional<Language> LanguageFromCode(std::string_view code);
 std::string_view LanguageCode(Language language);

@@ -13,6 +13,7 @@
 #include "events/WinStreak.h"
 #include "framework/AnimatedButton.h"
 #include "framework/UiBuilder.h"
+#include "game/Screens.h"
 #include "game/ZiraziRoravManager.h"
 
 namespace {
@@ -111,8 +112,17 @@ void EventsDebugOverlay::Awake() {
   eng::RectTransform::Of(tab_.get())->SetAnchors({0, 0}, {0, 0});
   eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 480}, {0, 330}, {0.5f, 0});
   ui::Image("Background", panel, "", {1060, 480}, {}, kPanel);
-  text_ = ui::Text("State", panel, "", 26, {1020, 370}, {0, 40}, kInk, false, eng::TextAnchor::UpperLeft);
-  status_ = ui::Text("Status", panel, "", 26, {500, 50}, {-250, -195}, kInk, false, eng::TextAnchor::MiddleLeft);
+  text_ = ui::Text("State", panel, "", 26, {1020, 330}, {0, 60}, kInk, false, eng::TextAnchor::UpperLeft);
+  status_ = ui::Text("Status", panel, "", 26, {1000, 40}, {0, -140}, kInk, false, eng::TextAnchor::MiddleLeft);
+  // The season pass without the level map: a few stars more, and its popup over the screen.
+  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -195}, [] {
+    if (SeasonPassManager* pass = SeasonPassManager::Instance.get(); pass && pass->IsSeasonStarted())
+      pass->SetCurrentProgress(pass->Progress.Value() + 3);
+  }, "", eng::Color::Rgb(140, 90, 40));
+  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -195}, [this] {
+    SetOpen(false);
+    screens::OpenAndWait(screens::FirstActiveScene(), screens::kSeasonPassPopup).Forget();
+  }, "", eng::Color::Rgb(110, 60, 150));
   ui::Button("Join", panel, "join", {170, 56}, {120, -195}, [this] { Join(status_, DestroyToken()).Forget(); }, "",
              eng::Color::Rgb(60, 120, 80));
   ui::Button("MapChecks", panel, "map checks", {230, 56}, {340, -195}, [this] { Checks(status_, DestroyToken()).Forget(); },

@@ -3,9 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "events/BonusRushManager.h"
+#include "events/BonusRushScreens.h"
+#include "events/CompetitionScreens.h"
 #include "events/CompetitionService.h"
+#include "events/EventScreens.h"
 #include "events/EventsDebugOverlay.h"
+#include "events/SeasonPassButton.h"
 #include "events/SeasonPassManager.h"
+#include "events/SeasonPassOffer.h"
+#include "events/SeasonPassScreens.h"
+#include "events/StarsLeague.h"
 #include "events/WinStreak.h"
 
 namespace {
@@ -73,6 +80,10 @@ eng::Task<void> LiveEvents::CommitAndClaimBonusRush() {
   if (BonusRushManager* rush = Rush()) co_await rush->CommitAndClaim();
 }
 
+eng::Task<void> LiveEvents::HandleBonusRush(eng::GameObject* mapScale) {
+  co_await ::HandleBonusRush(eng::Ref<eng::GameObject>(mapScale));
+}
+
 // ---------------------------------------------------------------- season pass
 
 bool LiveEvents::IsSeasonStarted() const { return Pass() && Pass()->IsSeasonStarted(); }
@@ -99,6 +110,29 @@ std::array<int, 5> LiveEvents::LastProgressChanges() const {
 
 eng::Task<void> LiveEvents::CheckEndOfSeason() {
   if (SeasonPassManager* pass = Pass()) co_await pass->CheckEndOfSeason();
+}
+
+bool LiveEvents::SeasonPassButtonShown() const {
+  SeasonPassManager* pass = Pass();
+  return pass && pass->CanSeasonStart() &&
+         (pass->NeedMoreStars(SeasonPassManager::GetCurrentProgress()) || pass->CountOfAvailableRewards.Value() > 0 ||
+          !pass->IsPassActivated.Value());
+}
+
+eng::GameObject* LiveEvents::CreateSeasonPassButton(eng::GameObject* parent, BaseScene* mapScene) {
+  return BuildSeasonPassButton(parent, mapScene);
+}
+
+bool LiveEvents::SeasonPassShopRowShown() const {
+  return Pass() && Pass()->IsSeasonStarted() && !Pass()->IsPassActivated.Value();
+}
+
+eng::GameObject* LiveEvents::CreateSeasonPassShopRow(eng::GameObject* parent, BaseScene* shopScene, eng::Vec2 size) {
+  return BuildSeasonPassRow(parent, shopScene, size);
+}
+
+eng::Task<void> LiveEvents::OfferSeasonPass(BaseScene* scene) {
+  co_await season_pass::RunOfferFlow(scene, season_pass::kStorePurchaseContext);
 }
 
 // ---------------------------------------------------------------- competitions
@@ -133,6 +167,11 @@ eng::Task<bool> LiveEvents::RefreshCompetitionProgress(eng::CancellationToken to
 }
 
 void LiveEvents::StopCompetitionIfOver() { CompetitionService::StopIfOver(); }
+eng::Task<void> LiveEvents::CheckCompetition(eng::CancellationToken token) { co_await ::CheckCompetition(token); }
+
+// ---------------------------------------------------------------- stars league
+
+eng::Task<bool> LiveEvents::HandleStarLeague() { co_return co_await ::HandleStarLeague(); }
 int LiveEvents::CompetitionWinCount() const { return CompetitionService::GetWinCount(); }
 // The season pass registers and reads the store anew when the start-up makes it again.
 void LiveEvents::TotalReset() { SeasonPassManager::TotalReset(); }
@@ -149,6 +188,8 @@ std::vector<DailyBonusType> LiveEvents::WinStreakPieces() const {
 // ---------------------------------------------------------------- the object
 
 eng::GameObject* BuildLiveEventsObject() {
+  season_pass::RegisterScreens();
+  RegisterEventScreens();
   eng::BuildScope scope;
   eng::GameObject* go = eng::GameObject::Create("LiveEvents");
   go->AddComponent<SeasonPassManager>();

@@ -24,6 +24,7 @@ class LiveEvents : public eng::Component, public ILiveEvents {
   bool IsBonusRushFirstTimeAvailable() const override;
   void BonusRushFirstTimeShown() override;
   eng::Task<void> CommitAndClaimBonusRush() override;
+  eng::Task<void> HandleBonusRush(eng::GameObject* mapScale) override;
 
   // Season pass.
   bool IsSeasonStarted() const override;
@@ -37,6 +38,11 @@ class LiveEvents : public eng::Component, public ILiveEvents {
   int CountOfAvailableRewards() const override;
   std::array<int, 5> LastProgressChanges() const override;
   eng::Task<void> CheckEndOfSeason() override;
+  bool SeasonPassButtonShown() const override;
+  eng::GameObject* CreateSeasonPassButton(eng::GameObject* parent, BaseScene* mapScene) override;
+  bool SeasonPassShopRowShown() const override;
+  eng::GameObject* CreateSeasonPassShopRow(eng::GameObject* parent, BaseScene* shopScene, eng::Vec2 size) override;
+  eng::Task<void> OfferSeasonPass(BaseScene* scene) override;
 
   // Competitions.
   bool IsCompetitionStarted() const override;
@@ -50,6 +56,10 @@ class LiveEvents : public eng::Component, public ILiveEvents {
   bool IsPlayerLooseCompetition() const override;
   eng::Task<bool> RefreshCompetitionProgress(eng::CancellationToken token) override;
   void StopCompetitionIfOver() override;
+  eng::Task<void> CheckCompetition(eng::CancellationToken token) override;
+
+  // Stars league.
+  eng::Task<bool> HandleStarLeague() override;
   int CompetitionWinCount() const override;
   void TotalReset() override;
 
@@ -62,5 +72,5 @@ class LiveEvents : public eng::Component, public ILiveEvents {
 };
 
 // The first scene's "LiveEvents" object: the season pass, the bonus rush and the seam (and, in
-// Debug builds, the events' overlay). It survives scene loads.
+// Debug builds, the events' overlay). It survives scene loads. Registers the events' screens.
 eng::GameObject* BuildLiveEventsObject();

@@ -31,6 +31,7 @@ class ReactiveIntList {
   bool Contains(int value) const;
   int Count() const { return static_cast<int>(values_.size()); }
   const std::vector<int>& Values() const { return values_; }
+  size_t ObserverCount() const { return added_.ObserverCount(); }
   eng::Subscription SubscribeAdded(std::function<void(const int&)> onAdded) { return added_.Subscribe(std::move(onAdded)); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/api/LiveEventsApi.h"
 #include "board/hud/HudBuilder.h"
 #include "board/model/Level.h"
 #include "board/scene/GameScene.h"
@@ -19,6 +20,7 @@
 #include "game/CoinsSystem.h"
 #include "game/EconomyUi.h"
 #include "game/LumoraAnalytics.h"
+#include "game/MetaArt.h"
 #include "game/Screens.h"
 #include "game/StoredKeys.h"
 #include "game/ZiraziRoravManager.h"
@@ -79,6 +81,7 @@ void NoMovesOrTimePopup::Start() {
     if (self) self->OnAdRewardedEvent();
   });
   ShowVideoButton();
+  UpdateSeasonPassOffer();
   if (numCoinsText) numCoinsText->SetText(TranslatedText::GroupedNumber(StoredKeys::Coins()));
   if (CoinsSystem* coins = CoinsSystem::Get())
     coins_ = coins->CoinsChanged().Subscribe([self](const int& balance) {
@@ -93,6 +96,27 @@ void NoMovesOrTimePopup::ShowVideoButton() {
     return;
   }
   extraMovesForAds->SetActive(eng::Services::Get().ads().IsRewardedVideoAvailable());
+}
+
+void NoMovesOrTimePopup::UpdateSeasonPassOffer() {
+  const ILiveEvents* events = ILiveEvents::Get();
+  if (seasonPassOffer)
+    seasonPassOffer->SetActive(events && events->IsSeasonStarted() && !events->IsPassActivated());
+}
+
+void NoMovesOrTimePopup::OnSeasonPassOfferPressed() {
+  const ILiveEvents* events = ILiveEvents::Get();
+  if (ended_ || offeringPass_ || !events || events->IsPassActivated()) return;
+  offeringPass_ = true;
+  OfferSeasonPass(this, parentScene).Forget();
+}
+
+eng::Task<void> NoMovesOrTimePopup::OfferSeasonPass(eng::Ref<NoMovesOrTimePopup> self, eng::Ref<BaseScene> scene) {
+  // The offer, its congratulation and step 1's premium rewards open over this popup.
+  if (ILiveEvents* events = ILiveEvents::Get()) co_await events->OfferSeasonPass(scene.get());
+  if (!self) co_return;
+  self->offeringPass_ = false;
+  self->UpdateSeasonPassOffer();
 }
 
 // ---------------------------------------------------------------- continue for coins
@@ -317,6 +341,18 @@ void RegisterNoMovesOrTimePopup() {
         ->shadowOffset = {0, -4};
     ui::Image("Video", video->gameObject(), kVideoSprite, {110, 110}, {90, 0})->raycastTarget = false;
     p->extraMovesForAds = video->gameObject();
+    // The season pass's premium offer, in the corner beside the balance.
+    meta_art::Register();
+    AnimatedButton* pass = ui::Button("SeasonPassOffer", root, "", {150, 150}, {-330, 330},
+                                      Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnSeasonPassOfferPressed),
+                                      meta_art::kSeasonStar);
+    eng::Text* passLabel = ui::Text("Label", pass->gameObject(),
+                                    eng::LocalText{"Premium", "Premium", "Premium", "Премиум", "Premium"}.Get(), 34,
+                                    {190, 50}, {0, -92}, kTitle, true);
+    passLabel->raycastTarget = false;
+    FitOnOneLine(passLabel, 180);
+    p->seasonPassOffer = pass->gameObject();
+    pass->gameObject()->SetActive(false);
     AnimatedButton* exitButton = ui::Button("ExitButton", root, TranslatedText::GetGiveUpText(), {420, 130}, {0, -430},
                Call<NoMovesOrTimePopup>(p, &NoMovesOrTimePopup::OnExitButtonPressed), "UI/Button", kOrange);
     FitOnOneLine(exitButton->gameObject()->GetComponentInChildren<eng::Text>(), 360);

@@ -40,6 +40,8 @@ class NoMovesOrTimePopup : public Popup, public INoMovesOrTimePopup {
   eng::Ref<eng::Image> bonusRushIcon;
   eng::Ref<eng::Text> earnedBonusRushText;
   eng::Ref<eng::Text> warningLoseEventsText;
+  // The premium season pass's offer, shown while a season runs without it.
+  eng::Ref<eng::GameObject> seasonPassOffer;
   bool firstExitTry = true;
   int tempBonusRushCount = 0;
 
@@ -50,6 +52,8 @@ class NoMovesOrTimePopup : public Popup, public INoMovesOrTimePopup {
   void OnPlayButtonPressed();
   void OnPlayForAdButtonPressed();
   void OnExitButtonPressed();
+  void OnSeasonPassOfferPressed();
+  void UpdateSeasonPassOffer();
   void ExitFromNoMovesPopup() override;
   eng::Task<void> OpenCoinsPopup();
   void OnCoinsChanged(int numCoins);
@@ -71,11 +75,13 @@ class NoMovesOrTimePopup : public Popup, public INoMovesOrTimePopup {
   // Opens a fail offer over the popup and marks it shown (`shown`); without that popup the level
   // ends at once.
   void OpenFailOffer(const char* offer, void (ZiraziRoravManager::*shown)());
+  static eng::Task<void> OfferSeasonPass(eng::Ref<NoMovesOrTimePopup> self, eng::Ref<BaseScene> scene);
   static eng::Task<void> OpenOffer(eng::Ref<NoMovesOrTimePopup> self, eng::Ref<GameScene> scene, std::string offer);
 
   eng::Ref<GameScene> gameScene_;
   // One ending per popup: a continue, the shop detour or the exit.
   bool ended_ = false;
+  bool offeringPass_ = false;
   eng::Subscription available_, unavailable_, rewarded_, coins_;
 };
 

@@ -42,8 +42,7 @@ class IRewardedAdTutorial {
   virtual void ClearActive() = 0;
 };
 
-// The open season-pass popup, which runs its own tutorial when the map's season-pass tutorial hands
-// over to it.
+// The open season-pass popup: the level map's season-pass tutorial runs the popup's own part.
 class ISeasonPassPopup {
  public:
   virtual ~ISeasonPassPopup() = default;
@@ -92,6 +91,18 @@ void SetFeatureTutorialHooks(std::function<void(const LevelStartTutorialParts&)>
 // Popups of screens built in other parts of the game, opened by their template names.
 inline constexpr const char* kShopPopup = "Popups/ShopPopup";
 inline constexpr const char* kLevelStartPopup = "Popups/LevelStartPopup";
+inline constexpr const char* kSeasonPassPopup = "Popups/SeasonPassPopup";
+inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
+// The object name of the level map's season-pass button (it carries the AnimatedButton).
+inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
+// The live events' pieces of other screens, instantiated by name (Templates::Instantiate): the
+// bonus rush's scale (on the map, its tap opens the stage list; the plain one does nothing on a
+// tap), the level-start popup's competition panel (it decides by itself what it shows) and the
+// map's stars-league button. ILiveEvents drives the map's steps with them.
+inline constexpr const char* kBonusRushScale = "Events/BonusRushScale";
+inline constexpr const char* kBonusRushScalePlain = "Events/BonusRushScalePlain";
+inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCompetitionPanel";
+inline constexpr const char* kStarsLeagueButton = "Events/StarsLeagueButton";
 
 // Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
 // line) when there is no scene, no such template, or it could not open.

@@ -1,7 +1,9 @@
 #pragma once
 // Colour generators: hits charge them; before a turn ends a charged generator repaints random
-// candies to the level's colour-generator colour.
+// candies to the level's colour-generator colour, and the board settles again, so the lines the
+// new colours make clear in the same turn.
 
+#include "mechanics/ChargeStages.h"
 #include "mechanics/GameMechanicBase.h"
 
 class ColorGeneratorGameMechanic final : public GameMechanicBase,
@@ -9,12 +11,22 @@ class ColorGeneratorGameMechanic final : public GameMechanicBase,
                                          public ICheckBeforeTurnEnd {
  public:
   using SB = SpecialBlockType;
+  static constexpr ChargeStages kStages{SB::ColorGenerator, SB::ColorGeneratorActive, SB::ColorGeneratorActive2};
+  static constexpr int kGemsPerGenerator = 3;
+
   ColorGeneratorGameMechanic()
       : GameMechanicBase("ColorGeneratorGameMechanic",
                          MechanicClaims::Blocks(TypeSet::Span(SB::ColorGenerator, SB::ColorGeneratorDisable))
                              .AllComplex()
                              .Obstacle()) {}
 
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
-  eng::Task<bool> CheckBeforeTurnEnd(GameBoard*) override { co_return false; }
+  void Reset() override;
+  void DestroyBlock(Tile* tile, int blockIdx, GameBoard* board, eng::GameObject*, bool) override;
+  eng::Task<bool> CheckBeforeTurnEnd(GameBoard* board) override;
+
+  int pendingGems() const { return createGemsFromGenerator; }
+
+ private:
+  ArmedGenerators activatedGenerators;
+  int createGemsFromGenerator = 0;
 };

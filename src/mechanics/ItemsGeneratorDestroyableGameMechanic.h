@@ -7,9 +7,11 @@
 class ItemsGeneratorDestroyableGameMechanic final : public GameMechanicBase, public ISpecialBlockGameMechanic {
  public:
   using SB = SpecialBlockType;
+  static constexpr float kFlightTime = 1.0f;
+
   ItemsGeneratorDestroyableGameMechanic()
       : GameMechanicBase("ItemsGeneratorDestroyableGameMechanic",
                          MechanicClaims::Blocks({SB::ItemsGeneratorDestroyable}).AllComplex().Obstacle()) {}
 
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
+  void DestroyBlock(Tile* tile, int blockIdx, GameBoard* gameBoard, eng::GameObject*, bool) override;
 };

@@ -6,9 +6,11 @@
 class ItemsGeneratorGameMechanic final : public GameMechanicBase, public ISpecialBlockGameMechanic {
  public:
   using SB = SpecialBlockType;
+  static constexpr float kFlightTime = 1.0f;
+
   ItemsGeneratorGameMechanic()
       : GameMechanicBase("ItemsGeneratorGameMechanic",
                          MechanicClaims::Blocks({SB::ItemsGenerator}).AllComplex().Obstacle()) {}
 
-  void DestroyBlock(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
+  void DestroyBlock(Tile* tile, int blockIdx, GameBoard* gameBoard, eng::GameObject*, bool) override;
 };

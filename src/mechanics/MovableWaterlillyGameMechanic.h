@@ -15,7 +15,10 @@ class MovableWaterlillyGameMechanic final : public GameMechanicBase,
                              .Complex({C::MovableWaterlilly})
                              .Obstacle()) {}
 
-  void DestroyCollectable(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
+  void DestroyCollectable(Tile* tile, int blockIdx, GameBoard* gameBoard, eng::GameObject*, bool) override;
   bool isCollectableByBottom() const override { return false; }
-  eng::Task<void> TurnEndUpdate(GameBoard*) override { co_return; }
+  // Closes the lilies opened before this turn, wherever they have fallen to, then clears the turn's
+  // flags of every piece that carries them.
+  eng::Task<void> TurnEndUpdate(GameBoard* gameBoard) override;
+  static void CreateWaterLilyTurnBackParticles(GameBoard* gameBoard, eng::Vec3 position);
 };

@@ -8,13 +8,16 @@ class SwitchableDropGameMechanic final : public GameMechanicBase,
                                          public ITurnEndUpdate {
  public:
   using C = CollectableType;
+  static constexpr double kSwitchTime = 0.2;
+
   SwitchableDropGameMechanic()
       : GameMechanicBase("SwitchableDropGameMechanic",
                          MechanicClaims::Collectables({C::SwitchableDrop, C::SwitchableDropActive})
                              .Complex({C::SwitchableDrop})
                              .Obstacle()) {}
 
-  void DestroyCollectable(Tile*, int, GameBoard*, eng::GameObject*, bool) override {}
+  void DestroyCollectable(Tile* tile, int blockIdx, GameBoard* gameBoard, eng::GameObject*, bool) override;
   bool isCollectableByBottom() const override { return false; }
-  eng::Task<void> TurnEndUpdate(GameBoard*) override { co_return; }
+  // Every drop switches once, from what the board held before the first switch.
+  eng::Task<void> TurnEndUpdate(GameBoard* gameBoard) override;
 };

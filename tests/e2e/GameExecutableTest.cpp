@@ -442,9 +442,9 @@ TEST_F(GameExecutable, UnderAWindowItSavesAScreenshotOfTheBoard) {
   EXPECT_FALSE(std::fabs(c.r - 38 / 255.f) < 0.02f && std::fabs(c.g - 28 / 255.f) < 0.02f);
 }
 
-// The levels of the first mechanics (floor elements, layered blocks and collectables, chocolate,
-// bomb gems, syrup, water lilies): each is won by the auto-player from each of three seeds, through
-// the pointer input a person gives.
+// The levels of the mechanics (floor elements, layered blocks and collectables, chocolate, bomb
+// gems, syrup, water lilies; lamps, generators and chains): each is won by the auto-player from
+// each of three seeds, through the pointer input a person gives.
 struct MechanicLevelRun {
   int level;
   int seed;
@@ -463,6 +463,9 @@ TEST_P(MechanicLevel, TheAutoPlayerWinsIt) {
 std::vector<MechanicLevelRun> MechanicLevelRuns() {
   std::vector<MechanicLevelRun> runs;
   for (int level = 25; level <= 46; ++level)
+    for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
+  // The charging blocks, the generators and the chains.
+  for (int level = 57; level <= 67; ++level)
     for (int seed = 1; seed <= 3; ++seed) runs.push_back({level, seed});
   return runs;
 }

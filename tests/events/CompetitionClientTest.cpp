@@ -187,23 +187,29 @@ TEST_F(CompetitionClient, EveryFailureGivesNoRecordAndLeavesTheCacheAndTheStored
   RawListener reset(RawListener::Mode::Reset);
   const struct {
     const char* name;
-    FaultServer::Reply answer;
+    int status;
+    const char* body;
+    bool hang;
     std::string url;
   } cases[] = {
-      {"400", {400, R"({"error":"bad"})"}, ""},
-      {"401", {401, R"({"error":"token"})"}, ""},
-      {"500", {500, R"({"error":"boom"})"}, ""},
-      {"a redirect", {302, ""}, ""},
-      {"an empty answer", {200, ""}, ""},
-      {"an answer that is no JSON", {200, "<html>maintenance</html>"}, ""},
-      {"an answer of the wrong shape", {200, R"({"Players":"none"})"}, ""},
-      {"no answer within the time-out", {200, "", true}, ""},
-      {"a connection reset", {}, reset.Url("")},
+      {"400", 400, R"({"error":"bad"})", false, ""},
+      {"401", 401, R"({"error":"token"})", false, ""},
+      {"500", 500, R"({"error":"boom"})", false, ""},
+      {"a redirect", 302, "", false, ""},
+      {"an empty answer", 200, "", false, ""},
+      {"an answer that is no JSON", 200, "<html>maintenance</html>", false, ""},
+      {"an answer of the wrong shape", 200, R"({"Players":"none"})", false, ""},
+      {"no answer within the time-out", 200, "", true, ""},
+      {"a connection reset", 200, "", false, reset.Url("")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Connect(c.url.empty() ? scripted.Url("") : c.url, 1s);
-    scripted.Script("/get_competition_progress", c.answer);
+    FaultServer::Reply answer;
+    answer.status = c.status;
+    answer.body = c.body;
+    answer.hang = c.hang;
+    scripted.Script("/get_competition_progress", answer);
     const size_t before = scripted.received().size();
     EXPECT_FALSE(Fetch().has_value());
     EXPECT_EQ(eng::Prefs().GetString("competition_request_cache"), cacheTime);

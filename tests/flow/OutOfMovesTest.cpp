@@ -206,4 +206,32 @@ TEST_F(OutOfMoves, ADueFailOfferOpensOverThePopupAndTheLevelEndsWhenItCloses) {
   }
 }
 
+TEST_F(OutOfMoves, ThePremiumPassIsOfferedWhileASeasonRunsWithoutIt) {
+  Enter(3, 3);
+  const struct {
+    bool started, activated, shown;
+  } cases[] = {{false, false, false}, {true, true, false}, {true, false, true}};
+  for (const auto& c : cases) {
+    events.seasonStarted = c.started;
+    events.passActivated = c.activated;
+    NoMovesOrTimePopup* p = Again();
+    EXPECT_EQ(p->seasonPassOffer->activeSelf(), c.shown) << c.started << c.activated;
+    p->OnPlayButtonPressed();  // the continue, so the next case runs out of moves again
+    StoredKeys::SetCoins(1000);
+    Settle(0.8);
+  }
+  // Taking the offer hides it; the popup stays for the continue.
+  StoredKeys::SetCoins(1000);
+  events.offerTaken = true;
+  NoMovesOrTimePopup* p = Again();
+  ASSERT_TRUE(p->seasonPassOffer->activeSelf());
+  Screenshot("out-of-moves-with-the-pass-offer.png");
+  p->OnSeasonPassOfferPressed();
+  p->OnSeasonPassOfferPressed();
+  engine.RunFrames(2);
+  EXPECT_EQ(events.seasonOffers, 1);
+  EXPECT_FALSE(p->seasonPassOffer->activeSelf());
+  EXPECT_EQ(Shown<NoMovesOrTimePopup>(), p);
+}
+
 }  // namespace

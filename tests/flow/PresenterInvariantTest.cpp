@@ -183,7 +183,7 @@ TEST_P(PresenterInvariant, TheFastPresenterPlaysTheSameGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, PresenterInvariant, ::testing::Range(1, 47),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, PresenterInvariant, ::testing::Range(1, 68),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -35,6 +35,8 @@ struct FakeEvents : ILiveEvents {
   bool playerLost = false;
   int competitionWins = 0;
   int streakLosses = 0;
+  int seasonOffers = 0;  // premium offers run; taking one when `offerTaken`
+  bool offerTaken = false;
 
   bool IsBonusRushActive() const override { return rushActive; }
   bool EarnedEnoughForNextStep() const override { return earnedEnough; }
@@ -66,6 +68,11 @@ struct FakeEvents : ILiveEvents {
   bool IsPlayerLooseCompetition() const override { return playerLost; }
   int CompetitionWinCount() const override { return competitionWins; }
   void OnWinStreakLost() override { ++streakLosses; }
+  eng::Task<void> OfferSeasonPass(BaseScene*) override {
+    ++seasonOffers;
+    if (offerTaken) passActivated = true;
+    co_return;
+  }
   std::optional<int> CompetitionPlaceOf(const std::string& id) const override {
     if (id.empty() || id != placedPlayer) return std::nullopt;
     return place;

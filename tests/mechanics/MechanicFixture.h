@@ -10,6 +10,8 @@
 
 #include "board/BoardFixture.h"
 #include "board/model/LevelTile.h"
+#include "board/turn/LampActivated.h"
+#include "board/turn/MechanicHelpers.h"
 #include "board/view/FastBoardPresenter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "TestSupport.h"
@@ -17,7 +19,7 @@
 
 namespace test {
 
-class RecordingPresenter final : public FastBoardPresenter {
+class RecordingPresenter : public FastBoardPresenter {
  public:
   using FastBoardPresenter::FastBoardPresenter;
   void Sound(std::string_view name) override { sounds.emplace_back(name); }
@@ -25,6 +27,24 @@ class RecordingPresenter final : public FastBoardPresenter {
   void EffectToGoals(ObjectPool* pool, eng::Vec3 from, float) override { flights.push_back({pool, from}); }
   void BombCountedDown(BombGem&) override { ++countdowns; }
   void ShowBombWarning() override { ++warnings; }
+  void EffectFlight(ObjectPool* pool, eng::Vec3 from, eng::Vec3 to, float) override {
+    effectFlights.push_back({pool, from, to});
+  }
+  // The looks and glows of the charging blocks, shown as the game shows them.
+  void ShowFilled(eng::GameObject* piece, bool filled) override {
+    if (auto* look = piece ? piece->GetComponent<LampActivated>() : nullptr)
+      filled ? look->SetFilledState() : look->SetDefaultState();
+  }
+  eng::GameObject* HeldEffect(ObjectPool* pool, eng::Vec3 at) override {
+    eng::GameObject* fx = PlaceEffect(pool, at);
+    if (fx) held.emplace_back(fx);
+    return fx;
+  }
+  void ReleaseEffect(eng::GameObject* effect) override {
+    for (size_t i = 0; i < held.size(); ++i)
+      if (held[i].get() == effect) held.erase(held.begin() + static_cast<long>(i));
+    if (effect && effect->activeSelf()) ReturnToOwnPool(effect);
+  }
 
   int Sounds(const std::string& name) const {
     int n = 0;
@@ -44,6 +64,12 @@ class RecordingPresenter final : public FastBoardPresenter {
   std::vector<std::string> sounds;
   std::vector<Placed> effects;
   std::vector<Placed> flights;
+  struct Flight {
+    ObjectPool* pool;
+    eng::Vec3 from, to;
+  };
+  std::vector<Flight> effectFlights;
+  std::vector<eng::Ref<eng::GameObject>> held;  // glows shown and not yet released
   int countdowns = 0;
   int warnings = 0;
 };

@@ -84,6 +84,16 @@ class IBoardPresenter {
   // An effect from the pool that flies from `from` to the goals over `seconds` and goes back to
   // its pool there (a collected water lily).
   virtual void EffectToGoals(ObjectPool* pool, eng::Vec3 from, float seconds) = 0;
+  // A piece the rules took off the board flies over the others to the goals over `seconds`, gets
+  // its sorting order back there and goes back to its pool (a key-path key).
+  virtual void PieceToGoals(eng::GameObject* piece, float seconds) = 0;
+
+  // A charging block (a lamp, a generator) shows its filled look while armed, else its default one.
+  virtual void ShowFilled(eng::GameObject* piece, bool filled) = 0;
+  // An effect from the pool at the position that stays until ReleaseEffect gives it back (the glow
+  // of an armed generator); null when nothing is shown.
+  virtual eng::GameObject* HeldEffect(ObjectPool* pool, eng::Vec3 at) = 0;
+  virtual void ReleaseEffect(eng::GameObject* effect) = 0;
 
   // ---- notices
   // The "Regenerating level" notice over a board without a move.

@@ -10,7 +10,27 @@
 
 #include "board/model/ConfigRecords.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/core/Math.h"
 #include "engine/tasks/Task.h"
+
+class BaseScene;
+namespace eng {
+class GameObject;
+}
+
+// The bonus rush's scale (the template "Events/BonusRushScale"), as the level map and the
+// money-box popup drive it.
+class IBonusRushScale {
+ public:
+  virtual ~IBonusRushScale() = default;
+  // The bar, label and reward of the step being filled.
+  virtual void SetupPanel() = 0;
+  virtual void UpdateSliderValues(int max, int curValue, int step) = 0;
+  // Fills the bar from one value to another in a second.
+  virtual eng::Task<void> ShowAnimatedScale(int startProgress, int earnedProgress) = 0;
+  // The earned amount flies into the scale.
+  virtual eng::Task<void> AnimateFlyBonusesToScalePanel() = 0;
+};
 
 class ILiveEvents {
  public:
@@ -38,6 +58,9 @@ class ILiveEvents {
   // Pours the earned progress into the steps and grants what the filled ones hand out, both in one
   // save, then shows the rewards (the map's rush step without its animation).
   virtual eng::Task<void> CommitAndClaimBonusRush() { co_return; }
+  // The level map's rush step with its animation on the map's scale (built from the template
+  // "Events/BonusRushScale"; null: the step without animation).
+  virtual eng::Task<void> HandleBonusRush(eng::GameObject* /*mapScale*/) { co_return; }
 
   // Season pass.
   virtual bool IsSeasonStarted() const { return false; }
@@ -60,6 +83,21 @@ class ILiveEvents {
   // Starts the first season when due; at a season's end pays its unclaimed rewards and starts the
   // next (the level map awaits it each time it shows).
   virtual eng::Task<void> CheckEndOfSeason() { co_return; }
+  // The season pass's screens, built by the events and placed by the screens that show them. The
+  // level map shows its pass button while SeasonPassButtonShown holds; the button (named
+  // "SeasonPassButton", sized 240 x 300) opens the pass popup on `mapScene`. The coin shop puts the
+  // row first in its list while SeasonPassShopRowShown holds; the row takes `size`, opens the
+  // premium offer on `shopScene`, and removes itself once the premium pass is active. The
+  // out-of-moves popup runs the offer flow (offer, congratulation, step 1's premium rewards) on
+  // its scene. Without the events each builds nothing.
+  virtual bool SeasonPassButtonShown() const { return false; }
+  virtual eng::GameObject* CreateSeasonPassButton(eng::GameObject* /*parent*/, BaseScene* /*mapScene*/) { return nullptr; }
+  virtual bool SeasonPassShopRowShown() const { return false; }
+  virtual eng::GameObject* CreateSeasonPassShopRow(eng::GameObject* /*parent*/, BaseScene* /*shopScene*/,
+                                                   eng::Vec2 /*size*/) {
+    return nullptr;
+  }
+  virtual eng::Task<void> OfferSeasonPass(BaseScene* /*scene*/) { co_return; }
 
   // Competitions.
   virtual bool IsCompetitionStarted() const { return false; }
@@ -82,6 +120,14 @@ class ILiveEvents {
   virtual eng::Task<bool> RefreshCompetitionProgress(eng::CancellationToken /*token*/) { co_return false; }
   // While joined: stops a competition whose window closed or that is outdated.
   virtual void StopCompetitionIfOver() {}
+  // The level map's competition step, the last of its chain: the invitation once, the standings of
+  // a decided competition, the stop of one whose window has closed.
+  virtual eng::Task<void> CheckCompetition(eng::CancellationToken /*token*/) { co_return; }
+
+  // Stars league: the level map's step past the last level (the welcome popup once per league, or
+  // the league popup); true when the league is open and the map shows its league button (built
+  // from the template "Events/StarsLeagueButton"), which stays shown once shown.
+  virtual eng::Task<bool> HandleStarLeague() { co_return false; }
 
   // Win streak: the pieces its rewards place on the board at a level start, one per reward entry;
   // a lost level reset the stored step to 0 (the lose popup).

@@ -6,6 +6,7 @@
 
 #include "board/look/BoardArt.h"
 #include "board/turn/BombGem.h"
+#include "board/turn/LampActivated.h"
 #include "board/turn/Tile.h"
 #include "mechanics/BigBomb.h"
 #include "mechanics/Linker4x4.h"
@@ -241,11 +242,20 @@ T* AddTile(GameObject* go) {
   return go->AddComponent<T>();
 }
 
+// The full stages of the charging blocks, which show a filled picture while armed.
+bool HasArmedLook(SpecialBlockType t) {
+  using T = SpecialBlockType;
+  return t == T::LampActive2 || t == T::RainbowTileGeneratorActive2 || t == T::BonusGeneratorActivated2 ||
+         t == T::BonusBombGeneratorActivated2 || t == T::BonusDoubleGeneratorActivated2;
+}
+
 SpecialBlock* AddBlockComponent(GameObject* go, SpecialBlockType type) {
   const int t = static_cast<int>(type);
   SpecialBlock* b = nullptr;
-  if (t == 0 || (t >= 3 && t <= 5) || (t >= 70 && t <= 74))
+  if (t == 0 || (t >= 3 && t <= 5))
     b = AddTile<Marshmallow>(go);
+  else if (t >= 70 && t <= 74)
+    b = AddTile<LinkedObs>(go);
   else if (t == 1)
     b = AddTile<Chocolate>(go);
   else if (t == 6 || t == 7)
@@ -320,11 +330,27 @@ void AddPieceComponent(GameObject* go, const Kind& kind) {
     }
     case Family::SpecialBlock: {
       SpecialBlock* b = AddBlockComponent(go, kind.block);
+      auto wire = [go](eng::Ref<GameObject>* arms[4]) {
+        for (int i = 0; i < 4; ++i)
+          if (auto* arm = go->transform()->Find(piece_parts::kArms[i])) *arms[i] = arm->gameObject();
+      };
       if (auto* key = dynamic_cast<KeyPathBlock*>(b)) {
         eng::Ref<GameObject>* arms[4] = {&key->LeftConnection, &key->RightConnection, &key->TopConnection,
                                          &key->BottomConnection};
-        for (int i = 0; i < 4; ++i)
-          if (auto* arm = go->transform()->Find(piece_parts::kArms[i])) *arms[i] = arm->gameObject();
+        wire(arms);
+        key->notActivatedSprite = BlockSprite(kind.block);
+        key->activatedSprite = KeyPathActiveSprite(kind.block);
+      }
+      if (auto* link = dynamic_cast<LinkedObs*>(b)) {
+        eng::Ref<GameObject>* arms[4] = {&link->LeftConnection, &link->RightConnection, &link->TopConnection,
+                                         &link->BottomConnection};
+        wire(arms);
+      }
+      if (HasArmedLook(kind.block)) {
+        auto* look = go->AddComponent<LampActivated>();
+        look->DefaultState = BlockSprite(kind.block);
+        look->FilledState = ArmedSprite(kind.block);
+        look->spriteRenderer = go->GetComponent<eng::SpriteRenderer>();
       }
       break;
     }

@@ -295,3 +295,31 @@ GameObject* AppendElementObject(GameBoard* board, const LevelTile* levelTile, in
   ObjectPool* pool = levelTile && board->tilePool ? ElementPool(*board->tilePool, levelTile->elementType) : nullptr;
   return AppendElementObject(board, levelTile, idx, pool, sortingOrder);
 }
+
+GameObject* PaintElement(GameBoard* board, int idx, ElementType type, int sortingOrder) {
+  if (!board || !board->cells.Contains(idx)) return nullptr;
+  LevelTile* cell = board->LevelCell(idx);
+  if (!cell) return nullptr;
+  GameObject* element = NewElementObject(board, type, idx, sortingOrder);
+  if (!element) return nullptr;
+  board->cells.PutElement(idx, element);
+  cell->elementType = type;
+  return element;
+}
+
+GameObject* PutNewPiece(GameBoard* board, int idx, ObjectPool* pool, int sortingOrder) {
+  if (!board || !board->cells.Contains(idx)) return nullptr;
+  GameObject* piece = pool ? pool->GetObject() : nullptr;
+  if (!piece) {
+    eng::log::Error("No piece for cell {}: its pool is missing or gave none", idx);
+    return nullptr;
+  }
+  eng::Vec3 at = board->cells.Position(idx);
+  at.z = 0;
+  piece->transform()->SetPosition(at);
+  SetSortingOrder(piece, sortingOrder);
+  GameObject* old = board->cells.At(idx);
+  board->cells.Put(idx, piece);
+  if (old && old != piece) ReturnToOwnPool(old);
+  return piece;
+}

@@ -90,3 +90,11 @@ eng::GameObject* AppendElementObject(GameBoard* board, const LevelTile* levelTil
                                      int sortingOrder);
 // The same with the tile pool's pool of the cell's element.
 eng::GameObject* AppendElementObject(GameBoard* board, const LevelTile* levelTile, int idx, int sortingOrder);
+
+// A new floor element of the kind on cell idx, which had none: an object of its pool at the cell
+// with the sorting order, the cell's element slot and its level cell's elementType. Nothing is
+// counted or scored. Null (nothing changed) without a pool or outside the board.
+eng::GameObject* PaintElement(GameBoard* board, int idx, ElementType type, int sortingOrder);
+// A piece of `pool` takes cell idx: at the cell's position (depth 0) with the sorting order, and
+// what stood there goes back to its pool, uncounted. Null (nothing changed) without a piece.
+eng::GameObject* PutNewPiece(GameBoard* board, int idx, ObjectPool* pool, int sortingOrder);

@@ -10,6 +10,8 @@ void SilentPresenter::FlyToGoals(eng::GameObject* piece) {
   GameBoard::ReturnToPool(piece);
 }
 
+void SilentPresenter::PieceToGoals(eng::GameObject* piece, float) { GameBoard::ReturnToPool(piece); }
+
 void SilentPresenter::RetireLater(eng::GameObject* piece, float, ObjectPool*) {
   if (!piece) return;
   if (Tile* t = piece->GetComponent<Tile>()) t->isInDescruction = false;

@@ -42,7 +42,11 @@ class SilentPresenter : public IBoardPresenter {
   void BombCountedDown(BombGem&) override {}
   void ShowBombWarning() override {}
   void EffectToGoals(ObjectPool*, eng::Vec3, float) override {}
+  void PieceToGoals(eng::GameObject* piece, float) override;
 
+  void ShowFilled(eng::GameObject*, bool) override {}
+  eng::GameObject* HeldEffect(ObjectPool*, eng::Vec3) override { return nullptr; }
+  void ReleaseEffect(eng::GameObject*) override {}
   void ShowRegenNotice() override {}
   void Praise(ComplimentType) override {}
   eng::Task<void> AnnounceBonus() override;

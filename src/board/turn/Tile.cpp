@@ -136,3 +136,50 @@ void Collectable::ShowExplosionFx(FxPool* pool) {
   const bool shows = t == 2 || (t >= 3 && t <= 8) || (t >= 11 && t <= 13);
   if (shows && pool) PlaceEffect(pool->GetCollectableExplosionPool(type));
 }
+
+void KeyPathBlock::Awake() {
+  tile = this;
+  if (auto* sr = GetComponent<eng::SpriteRenderer>()) templateOrder_ = sr->sortingOrder();
+}
+
+void KeyPathBlock::ShowActivated(bool activated) {
+  showsActivated_ = activated;
+  const std::string& sprite = activated ? activatedSprite : notActivatedSprite;
+  if (auto* sr = GetComponent<eng::SpriteRenderer>(); sr && !sprite.empty()) sr->SetSprite(sprite);
+}
+
+void KeyPathBlock::ResetForReuse() {
+  SpecialBlock::ResetForReuse();
+  NeightbourhoodWasDestroyed = false;
+  ShowActivated(false);
+  for (int i = 0; i < 4; ++i) SetConnectionState(i, false);
+  if (auto* sr = GetComponent<eng::SpriteRenderer>()) sr->SetSortingOrder(templateOrder_);
+}
+
+// ---------------------------------------------------------------- linked obstacles
+
+bool LinkedObs::IsLinkedObs(std::optional<SpecialBlockType> type) {
+  if (!type) return false;
+  const int t = static_cast<int>(*type);
+  return t >= static_cast<int>(SpecialBlockType::LinkedObs) && t <= static_cast<int>(SpecialBlockType::LinkedObsLayer5);
+}
+
+void LinkedObs::UpdateConnection(const GameBoard* gameBoard) {
+  auto linked = [gameBoard](int nx, int ny) {
+    const eng::GameObject* go = gameBoard ? gameBoard->GetTile(nx, ny) : nullptr;
+    const SpecialBlock* b = go ? go->GetComponent<SpecialBlock>() : nullptr;
+    return b && IsLinkedObs(b->type);
+  };
+  const std::pair<eng::GameObject*, bool> arms[4] = {{LeftConnection.get(), linked(x - 1, y)},
+                                                     {RightConnection.get(), linked(x + 1, y)},
+                                                     {TopConnection.get(), linked(x, y - 1)},
+                                                     {BottomConnection.get(), linked(x, y + 1)}};
+  for (auto [arm, shown] : arms)
+    if (arm) arm->SetActive(shown);
+}
+
+void LinkedObs::ResetForReuse() {
+  Marshmallow::ResetForReuse();
+  for (eng::GameObject* arm : {LeftConnection.get(), RightConnection.get(), TopConnection.get(), BottomConnection.get()})
+    if (arm) arm->SetActive(false);
+}

@@ -5,6 +5,8 @@
 // (UpdateGameState).
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/model/Enums.h"
@@ -139,18 +141,41 @@ class WaterLily : public SpecialBlock {
 class KeyPathBlock : public SpecialBlock {
  public:
   eng::Ref<eng::GameObject> LeftConnection, RightConnection, TopConnection, BottomConnection;
+  // The looks of a piece that cannot break yet and of one that can.
+  std::string notActivatedSprite, activatedSprite;
   bool NeightbourhoodWasDestroyed = false;
   Tile* tile = nullptr;
 
   // 0 left, 1 right, 2 top, 3 bottom: shows or hides that arm; anything else does nothing.
   void SetConnectionState(int connection, bool state);
+  // Shows the activated or the not-activated sprite.
+  void ShowActivated(bool activated);
+  bool ShowsActivated() const { return showsActivated_; }
+
+ protected:
+  void Awake() override;
+  // Back from its pool (a key may go back mid-flight): not activated, arms hidden, at the sorting
+  // order of its template.
+  void ResetForReuse() override;
+
+ private:
+  bool showsActivated_ = false;
+  int templateOrder_ = 0;
+};
+
+// A linked obstacle: arms towards the linked obstacles beside it.
+class LinkedObs : public Marshmallow {
+ public:
+  eng::Ref<eng::GameObject> LeftConnection, RightConnection, TopConnection, BottomConnection;
+  Tile* tile = nullptr;
+
+  // Shows each arm exactly when the cell in its direction holds a linked obstacle.
+  void UpdateConnection(const GameBoard* gameBoard);
+  static bool IsLinkedObs(std::optional<SpecialBlockType> type);
 
  protected:
   void Awake() override { tile = this; }
-  void ResetForReuse() override {
-    SpecialBlock::ResetForReuse();
-    NeightbourhoodWasDestroyed = false;
-  }
+  void ResetForReuse() override;
 };
 
 class Collectable : public Tile {

@@ -10,6 +10,7 @@
 #include "board/popups/SpecialCandiesAwardPopup.h"
 #include "board/turn/BombGem.h"
 #include "board/turn/GameBoard.h"
+#include "board/turn/LampActivated.h"
 #include "board/turn/MechanicHelpers.h"
 #include "board/turn/Tile.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,22 @@ void BoardPresenter::RetireLater(eng::GameObject* piece, float seconds, ObjectPo
 
 void BoardPresenter::EffectFlight(ObjectPool* pool, eng::Vec3 from, eng::Vec3 to, float seconds) {
   if (eng::GameObject* fx = PlaceEffect(pool, from)) eng::MoveTo(fx->transform(), to, seconds);
+}
+
+void BoardPresenter::ShowFilled(eng::GameObject* piece, bool filled) {
+  LampActivated* look = piece ? piece->GetComponent<LampActivated>() : nullptr;
+  if (!look) return;
+  if (filled)
+    look->SetFilledState();
+  else
+    look->SetDefaultState();
+}
+
+eng::GameObject* BoardPresenter::HeldEffect(ObjectPool* pool, eng::Vec3 at) { return PlaceEffect(pool, at); }
+
+void BoardPresenter::ReleaseEffect(eng::GameObject* effect) {
+  // An effect the level's pool reset already took back stays where its pool has it.
+  if (effect && effect->activeSelf()) ReturnToOwnPool(effect);
 }
 
 void BoardPresenter::PieceExplodes(Tile& piece) { piece.ShowExplosionFx(board_.fxPool.get()); }
@@ -207,6 +224,23 @@ void BoardPresenter::EffectToGoals(ObjectPool* pool, eng::Vec3 from, float secon
   eng::Ref<eng::GameObject> ref(fx);
   eng::MoveTo(fx->transform(), target, seconds).OnComplete([ref] {
     if (ref) GameBoard::ReturnToPool(ref.get());
+  });
+}
+
+void BoardPresenter::PieceToGoals(eng::GameObject* piece, float seconds) {
+  if (!piece) return;
+  auto* sr = piece->GetComponent<eng::SpriteRenderer>();
+  const int order = sr ? sr->sortingOrder() : 0;
+  if (sr) sr->SetSortingOrder(100);
+  GameUi* ui = board_.gameUi.get();
+  eng::Vec3 target = piece->transform()->position();
+  if (ui && ui->goalGroup && board_.mainCamera) target = eng::UiToWorld(*ui->goalGroup->transform(), *board_.mainCamera);
+  // On the piece: a level rebuilt resets its pool, which ends the flight and the piece's look with it.
+  eng::Ref<eng::GameObject> ref(piece);
+  eng::MoveTo(piece->transform(), target, seconds).OnComplete([ref, order] {
+    if (!ref) return;
+    if (auto* r = ref->GetComponent<eng::SpriteRenderer>()) r->SetSortingOrder(order);
+    GameBoard::ReturnToPool(ref.get());
   });
 }
 

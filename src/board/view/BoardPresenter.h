@@ -44,7 +44,11 @@ class BoardPresenter final : public WithBoardHud<IBoardPresenter> {
   void BombCountedDown(BombGem& bomb) override;
   void ShowBombWarning() override;
   void EffectToGoals(ObjectPool* pool, eng::Vec3 from, float seconds) override;
+  void PieceToGoals(eng::GameObject* piece, float seconds) override;
 
+  void ShowFilled(eng::GameObject* piece, bool filled) override;
+  eng::GameObject* HeldEffect(ObjectPool* pool, eng::Vec3 at) override;
+  void ReleaseEffect(eng::GameObject* effect) override;
   void ShowRegenNotice() override;
   void Praise(ComplimentType type) override;
   eng::Task<void> AnnounceBonus() override;

@@ -141,14 +141,16 @@ eng::Task<void> BonusesTutorial::StartTutorial() {
   _bonusesCanvas.On(_bonusesPanel.get(), false);
   Show(panel, true);
   Show(textLabelStep1, true);
-  if (!co_await eng::WaitSecondsQuiet(5, gone) || !self) co_return;
+  const bool shown = co_await eng::WaitSecondsQuiet(5, gone);
+  if (!shown || !self) co_return;
   Show(textLabelStep1, false);
   _bonusesCanvas.Off();
   const auto start = config->boosterStartLevel.find(BoosterType::ColorBomb);
   if (start != config->boosterStartLevel.end() && start->second < next) {
     Show(textLabelStep2, true);
     _bonusesCanvas.On(_colorBomb.get(), false);
-    if (!co_await eng::WaitSecondsQuiet(5, gone) || !self) co_return;
+    const bool shownToo = co_await eng::WaitSecondsQuiet(5, gone);
+    if (!shownToo || !self) co_return;
   }
   _bonusesCanvas.Off();
   Show(panel, false);
@@ -247,7 +249,8 @@ eng::Task<void> SeasonPassTutorial::StartTutorial() {
   Show(panel, false);
   Show(hand, false);
   if (!clicked) co_return;
-  if (!co_await eng::WaitSecondsQuiet(1, DestroyToken()) || !self) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(1, DestroyToken());
+  if (!waited || !self) co_return;
   ISeasonPassPopup* popup = screens::Find<ISeasonPassPopup>();
   if (!popup) {
     eng::log::Warn("the season-pass tutorial found no season-pass popup to hand over to; it stays due");
@@ -268,7 +271,8 @@ eng::Task<void> UserProfileTutorial::StartTutorial() {
   lift.On(button.get(), true);
   Show(panel, true);
   Show(hand, true);
-  if (!co_await eng::WaitSecondsQuiet(4, DestroyToken()) || !self) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(4, DestroyToken());
+  if (!waited || !self) co_return;
   SetTutorialCompleted();
   lift.Off();
   Show(panel, false);

@@ -151,6 +151,14 @@ class LevelTutorialsTest : public TutorialFlow {
       }
     }
     ASSERT_TRUE(WaitFor([&] { return Manager()->running() == nullptr; }, 900)) << "the run ends";
+    // Nothing stays over the cover, the pieces the demonstrations' matches sent back to their pool
+    // and drew again since included.
+    Settle(0.5);
+    for (int y = 0; y < Board()->height(); ++y)
+      for (int x = 0; x < Board()->width(); ++x)
+        if (Board()->GetTile(x, y)) {
+          EXPECT_LT(FirstOrder(x, y), TutorialManager::kCoverOrder) << x << "," << y;
+        }
     EXPECT_FALSE(CoverShown());
     EXPECT_FALSE(Board()->IsTutorialMode());
     bool stores = false;

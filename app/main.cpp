@@ -18,6 +18,7 @@
 #include "AutoPlayer.h"
 #include "GameOptions.h"
 #include "InputScript.h"
+#include "flow/HomeScene.h"
 #include "flow/LevelScene.h"
 #include "board/model/GameConfiguration.h"
 #include "board/model/Level.h"
@@ -181,18 +182,18 @@ int main(int argc, char** argv) {
   if (!gm->configError.empty()) return CannotStart("the configuration cannot be read: " + gm->configError);
   const int levelCount = Level::Count();
   if (levelCount == 0) return CannotStart("no levels in '" + engine.resources().root() + "' (Levels/1.json is missing)");
-  if (options.level && *options.level > levelCount) {
+  // A level asked for by number may lie past a gap in the numbering (levels still being made).
+  if (options.level && (*options.level < 1 || !Level::Exists(*options.level))) {
     eng::log::ReleaseTerminal(false);
     std::fprintf(stderr, "--level %d: the game has levels 1 to %d\n", *options.level, levelCount);
     return kBadOption;
   }
-  // The level to open: the one asked for, else the stored next level (level 1 on a first run);
-  // past the last level the game opens on the map.
-  const int next = StoredKeys::NextLevel();
-  const int first = options.level ? *options.level : std::min(next, levelCount);
-  const bool openLevel = options.level.has_value() || next <= levelCount;
-  gm->SetLastSelectedLevel(first);
-  if (openLevel) {
+  // The level the board opens first: the one asked for, else the stored next level (level 1 on a
+  // first run); past the last level the game opens on the map. A level that cannot be played stops
+  // the start here.
+  const int next = std::max(1, StoredKeys::NextLevel());
+  if (options.level || next <= levelCount) {
+    const int first = options.level ? *options.level : next;
     try {
       Level::Load(first, gm->config->maxFieldSize);
     } catch (const std::exception& e) {
@@ -214,10 +215,7 @@ int main(int argc, char** argv) {
   auto& audio = engine.System<eng::AudioSystem>();
   // A headless run is silent: no device, so no sound is ever made.
   if (options.headless) audio.StayMuted("headless run");
-  LumoraAnalytics::SendStart();
   BuildSoundObjects();
-  // The start-up starts the advertising service once the game manager is there.
-  if (AdsLifecycleManager* ads = AdsLifecycleManager::instance.get()) ads->Init();
   settings.Save();
 
   if (!options.inputScript.empty()) {
@@ -231,19 +229,20 @@ int main(int argc, char** argv) {
   if (options.autoplay) engine.AddSystem<AutoPlayer>().then = options.autoplayThen;
 
   RegisterTutorialTemplates();
-  RegisterLevelScene({levelCount, openLevel});
-  // A restored cloud save starts the game again from here, on the restored progress.
-  game_restart::SetStartUp([levelCount] {
-    const int restoredNext = StoredKeys::NextLevel();
-    if (ZiraziRoravManager* manager = BuildGameManager()) manager->SetLastSelectedLevel(std::min(restoredNext, levelCount));
+  RegisterLevelScene({levelCount, false});
+  RegisterHomeScene();
+  HomeScene::SetDirectLevel(options.level);
+  HomeScene::SetLimitLog(!options.verbose);
+  // A restored cloud save starts the game again from its start-up scene, on the restored progress.
+  game_restart::SetStartUp([] {
+    HomeScene::SetDirectLevel(std::nullopt);
+    BuildGameManager();
+    BuildLiveEventsObject();
     BuildSoundObjects();
-    if (AdsLifecycleManager* ads = AdsLifecycleManager::instance.get()) ads->Init();
-    RegisterLevelScene({levelCount, restoredNext <= levelCount});
-    eng::Engine::Get().scenes().LoadScene("LevelScene");
+    eng::Engine::Get().scenes().LoadScene("HomeScene");
   });
-  eng::log::Info("the game opens {}", openLevel ? "level " + std::to_string(first) : std::string("the level map"));
   eng::log::ReleaseTerminal(true);
-  engine.scenes().LoadScene("LevelScene");
+  engine.scenes().LoadScene("HomeScene");
 
   using Clock = std::chrono::steady_clock;
   const bool paced = !options.headless || options.realtime;

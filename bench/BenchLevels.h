@@ -65,3 +65,37 @@ inline std::string LevelMechanics9x9() {
          "\"Purple\",\"Red\",\"Yellow\"],\"score1\":1,\"score2\":2,\"score3\":3,\"goals\":[" + std::string(kUnreachedGoal) + "],\"bombGemChance\":1,"
          "\"tiles\":[" + cells + "]}";
 }
+
+// A 9 x 9 board of the charging blocks, generators and chains spread over every row, so that
+// turns hit them: lamps, the three bonus generators, colour and rainbow tile generators, a
+// vertical and a horizontal chain, movable rainbow tile generators among the candies.
+inline std::string LevelGenerators9x9() {
+  const char* rows[9] = {"L...b...c", "..d...k..", "r...M...L", ".b..v..c.", "....v....",
+                         "d...e.hhf", "..k...r..", ".M..L....", "b...d...k"};
+  auto piece = [](const char* kind, const char* type) {
+    return std::string("{\"$type\":\"Quorvane.Game.Common.") + kind + "\",\"type\":\"" + type + "\"}";
+  };
+  std::string cells;
+  for (const char* row : rows)
+    for (const char* c = row; *c; ++c) {
+      std::string cell;
+      switch (*c) {
+        case 'L': cell = piece("SpecialBlockTile", "Lamp"); break;
+        case 'b': cell = piece("SpecialBlockTile", "BonusGenerator"); break;
+        case 'c': cell = piece("SpecialBlockTile", "BonusBombGenerator"); break;
+        case 'd': cell = piece("SpecialBlockTile", "BonusDoubleGenerator"); break;
+        case 'k': cell = piece("SpecialBlockTile", "ColorGenerator"); break;
+        case 'r': cell = piece("SpecialBlockTile", "RainbowTileGenerator"); break;
+        case 'v': cell = piece("SpecialBlockTile", "ChainGenerator"); break;
+        case 'e': cell = piece("SpecialBlockTile", "ChainGeneratorEnd"); break;
+        case 'h': cell = piece("SpecialBlockTile", "ChainGeneratorHorizontal"); break;
+        case 'f': cell = piece("SpecialBlockTile", "ChainGeneratorEndHorizontal"); break;
+        case 'M': cell = piece("CollectableTile", "MovableRainbowTileGeneratorLayer3"); break;
+        default: cell = piece("CandyTile", "RandomCandy"); break;
+      }
+      cells += (cells.empty() ? "" : ",") + cell;
+    }
+  return "{\"id\":1,\"width\":9,\"height\":9,\"limit\":1000000,\"availableColors\":[\"Blue\",\"Green\",\"Orange\","
+         "\"Purple\",\"Red\",\"Yellow\"],\"score1\":1,\"score2\":2,\"score3\":3,\"goals\":[" + std::string(kUnreachedGoal) +
+         "],\"colorGeneratorCandyColor\":\"Red\",\"tiles\":[" + cells + "]}";
+}

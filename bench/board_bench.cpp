@@ -1,7 +1,7 @@
 // The board's hot paths: laying a 9 x 9 level out, listing its possible moves, and whole turns
 // played headless: with the default presenter (swap to still, animations included, frames run at
 // the engine's fixed step), with the fast presenter (no waits: the turn settles inside the swap),
-// each on a plain level and on one holding the first mechanics,
+// each on a plain level, on one holding the first mechanics and on one of generators and chains,
 // and, for scale, a bare 9 x 9 kernel of plain colours (swap, detect, clear, fall, refill).
 
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 
 #include "BenchKernel.h"
 #include "BenchLevels.h"
+#include "BenchLevelsObstacles.h"
 #include "board/look/FxPool.h"
 #include "board/turn/GameBoard.h"
 #include "board/model/Level.h"
@@ -113,22 +114,33 @@ void BareBoardTurns(benchmark::State& state, bool fast, const std::string& level
   if (fast) board->SetPresenter(std::make_unique<FastBoardPresenter>(*board));
   b.Load(level);
   long frames = 0;
+  long blocks = 0;
   int turns = 0;
+  auto blocksCounted = [board] {
+    long n = 0;
+    for (const auto& [type, count] : board->gameState.collectedSpecialBlocks) n += count;
+    return n;
+  };
   for (auto _ : state) {
     if (board->possibleSwaps.empty() || (relayEvery > 0 && ++turns % relayEvery == 0)) {
       state.PauseTiming();
       b.Load(level);
       state.ResumeTiming();
     }
+    const long blocksBefore = blocksCounted();
     const GameBoard::Swap s = board->possibleSwaps.front();
     board->PlayerSwap(s.tileA, s.tileB, GameBoard::SwapKind::Listed);
     board->HandleMatches(true).Forget();
     const long start = b.engine.time().frameCount();
     b.engine.RunUntil([board] { return !board->flags.isGravityInProgress && !board->flags.inputLocked; }, 10000);
     frames += b.engine.time().frameCount() - start;
+    blocks += blocksCounted() - blocksBefore;
   }
+  const double iterations = static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["frames/turn"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["frames/turn"] = static_cast<double>(frames) / iterations;
+  // The block hits a turn counts (stage steps, firings, chain heads): what the mechanics had to do.
+  state.counters["blocks/turn"] = static_cast<double>(blocks) / iterations;
 }
 
 void BM_BareBoardTurns9x9(benchmark::State& state) { BareBoardTurns(state, false); }
@@ -146,6 +158,26 @@ void BM_BareBoardTurns9x9MechanicsFastPresenter(benchmark::State& state) {
   BareBoardTurns(state, true, LevelMechanics9x9(), 20);
 }
 BENCHMARK(BM_BareBoardTurns9x9MechanicsFastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same turns on a 9 x 9 level of lamps, bonus, colour and rainbow tile generators, chains and
+// movable rainbow tile generators, laid out again every 20 turns.
+void BM_BareBoardTurns9x9Generators(benchmark::State& state) { BareBoardTurns(state, false, LevelGenerators9x9(), 20); }
+BENCHMARK(BM_BareBoardTurns9x9Generators)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareBoardTurns9x9GeneratorsFastPresenter(benchmark::State& state) {
+  BareBoardTurns(state, true, LevelGenerators9x9(), 20);
+}
+BENCHMARK(BM_BareBoardTurns9x9GeneratorsFastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same turns on a 9 x 9 level of group and ordered obstacles, lilies, scarabs and drops,
+// laid out again every 20 turns.
+void BM_BareBoardTurns9x9Obstacles(benchmark::State& state) { BareBoardTurns(state, false, LevelObstacles9x9(), 20); }
+BENCHMARK(BM_BareBoardTurns9x9Obstacles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareBoardTurns9x9ObstaclesFastPresenter(benchmark::State& state) {
+  BareBoardTurns(state, true, LevelObstacles9x9(), 20);
+}
+BENCHMARK(BM_BareBoardTurns9x9ObstaclesFastPresenter)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Kernel9x9(benchmark::State& state) { KernelTurns(state); }
 BENCHMARK(BM_Kernel9x9)->Unit(benchmark::kMicrosecond)->UseRealTime();

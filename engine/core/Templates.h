@@ -30,6 +30,8 @@ class Templates {
 
   void Register(std::string name, Factory f);
   bool Has(std::string_view name) const;
+  // Forgets a template (a build or a test without that screen); false when there was none.
+  bool Unregister(std::string_view name) { return factories_.erase(std::string(name)) > 0; }
   // Null (and a logged error) when no template has that name.
   GameObject* Instantiate(std::string_view name, GameObject* parent = nullptr) const;
 

@@ -7,6 +7,7 @@
 #include "engine/services/Clipboard.h"
 #include "engine/services/Cloud.h"
 #include "engine/services/CrashReporter.h"
+#include "engine/services/Links.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/Store.h"
 #include "engine/storage/Settings.h"
@@ -63,6 +64,13 @@ LocalNotifications& Services::notifications() {
 void Services::SetNotifications(std::unique_ptr<LocalNotifications> notifications) {
   notifications_ = std::move(notifications);
 }
+
+Links& Services::links() {
+  if (!links_) links_ = std::make_unique<SystemLinks>();
+  return *links_;
+}
+
+void Services::SetLinks(std::unique_ptr<Links> links) { links_ = std::move(links); }
 
 std::string Services::DataDirectory() const {
   if (!dataDir_.empty()) return dataDir_;

@@ -1,6 +1,6 @@
 #pragma once
 // The platform services of the running engine: the store, the advertising service, the cloud
-// back-end and the device's Sign in with Apple, the clipboard, the local notifications and the
+// back-end and the device's Sign in with Apple, the clipboard, the links to web pages, the local notifications and the
 // crash reporter. Each is the shipped implementation unless one was
 // set (the game's options, tests):
 //
@@ -24,6 +24,7 @@ class Clipboard;
 class Cloud;
 class CrashReporter;
 class LocalNotifications;
+class Links;
 class Store;
 
 class Services final : public EngineSystem {
@@ -45,6 +46,8 @@ class Services final : public EngineSystem {
   void SetCloud(std::unique_ptr<Cloud> cloud);
   Clipboard& clipboard();
   void SetClipboard(std::unique_ptr<Clipboard> clipboard);
+  Links& links();
+  void SetLinks(std::unique_ptr<Links> links);
   CrashReporter& crashReporter() { return *crashReporter_; }
   AppleSignIn& appleSignIn();
   void SetAppleSignIn(std::unique_ptr<AppleSignIn> signIn);
@@ -65,6 +68,7 @@ class Services final : public EngineSystem {
   std::unique_ptr<CrashReporter> crashReporter_;
   std::unique_ptr<AppleSignIn> appleSignIn_;
   std::unique_ptr<LocalNotifications> notifications_;
+  std::unique_ptr<Links> links_;
 };
 
 }  // namespace eng

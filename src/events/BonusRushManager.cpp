@@ -148,32 +148,42 @@ bool BonusRushManager::EarnedEnoughForNextStep() const {
   return Progress.Value() + EarnedProgress.Value() >= StepAmount(step);
 }
 
+std::vector<BonusRushFill> BonusRushManager::Fills(const std::vector<BonusRushStepConfiguration>& steps, int step,
+                                                   int progress, int earned) {
+  std::vector<BonusRushFill> fills;
+  const int n = static_cast<int>(steps.size());
+  while (earned > 0 && step >= 0 && step < n) {
+    const int required = steps[static_cast<size_t>(step)].RequiredAmount;
+    if (earned + progress < required) {
+      fills.push_back({step, progress, progress + earned, false});
+      break;
+    }
+    fills.push_back({step, progress, required, true});
+    earned = earned + progress - required;
+    progress = 0;
+    ++step;
+  }
+  return fills;
+}
+
 std::vector<RewardItem> BonusRushManager::RewardsOfCommit() const {
   std::vector<RewardItem> out;
-  int earned = EarnedProgress.Value();
-  int progress = Progress.Value();
-  for (int step = CurrentStep.Value(); earned > 0 && step >= 0 && step < StepCount(); ++step) {
-    if (earned + progress < StepAmount(step)) break;
-    earned = earned + progress - StepAmount(step);
-    progress = 0;
-    for (const RewardItem& r : Steps()[static_cast<size_t>(step)].Rewards) out.push_back(r);
-  }
+  for (const BonusRushFill& fill : Fills(Steps(), CurrentStep.Value(), Progress.Value(), EarnedProgress.Value()))
+    if (fill.completes)
+      for (const RewardItem& r : Steps()[static_cast<size_t>(fill.step)].Rewards) out.push_back(r);
   return out;
 }
 
 void BonusRushManager::CommitBonusRushProgress() {
   StoredKeys::SaveTogether together;
-  int earned = EarnedProgress.Value();
-  while (earned > 0 && CurrentStep.Value() >= 0 && CurrentStep.Value() < StepCount()) {
-    const int required = StepAmount(CurrentStep.Value());
-    if (earned + Progress.Value() < required) {
-      Progress.SetValue(Progress.Value() + earned);
+  for (const BonusRushFill& fill : Fills(Steps(), CurrentStep.Value(), Progress.Value(), EarnedProgress.Value())) {
+    if (!fill.completes) {
+      Progress.SetValue(fill.to);
       break;
     }
-    earned = earned + Progress.Value() - required;
-    LumoraAnalytics::BonusRushStepPassed(CurrentStep.Value());
-    eng::log::Info("bonus rush: step {} filled", CurrentStep.Value() + 1);
-    CurrentStep.SetValue(CurrentStep.Value() + 1);
+    LumoraAnalytics::BonusRushStepPassed(fill.step);
+    eng::log::Info("bonus rush: step {} filled", fill.step + 1);
+    CurrentStep.SetValue(fill.step + 1);
     Progress.SetValue(0);
   }
   SaveCurrentProgress(Progress.Value());

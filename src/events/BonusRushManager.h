@@ -17,6 +17,16 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/tasks/Task.h"
 
+// One fill of the ladder by an earned amount: inside `step`, from one amount to another;
+// `completes` when it fills the step. The commit pours these and the map's animation plays them.
+struct BonusRushFill {
+  int step = 0;
+  int from = 0;
+  int to = 0;
+  bool completes = false;
+  bool operator==(const BonusRushFill&) const = default;
+};
+
 class BonusRushManager : public eng::Component {
  public:
   static eng::Ref<BonusRushManager> Instance;
@@ -50,6 +60,10 @@ class BonusRushManager : public eng::Component {
   void SaveCurrentStep(int step);
   // The earned amount fills the step being filled; false once every step is filled.
   bool EarnedEnoughForNextStep() const;
+  // How `earned` pours into the ladder from `step` holding `progress`, the overflow of a filled step
+  // into the next, until it is used up or every step is filled.
+  static std::vector<BonusRushFill> Fills(const std::vector<BonusRushStepConfiguration>& steps, int step,
+                                          int progress, int earned);
   // Pours the earned amount into the steps, the overflow of a filled step into the next.
   void CommitBonusRushProgress();
   // A copy of each reward of every step the earned amount would fill, in step order.

@@ -128,12 +128,13 @@ void BonusRushScalePanel::UpdateSliderValues(int max, int curValue, int step) {
 
 void BonusRushScalePanel::SetupRewardSprite(int step) { reward.Show(sprites, step); }
 
-std::string BonusRushScalePanel::TimerText(eng::TimeSpan left) {
+std::string BonusRushScalePanel::TimerText(eng::TimeSpan left) { return TimerText(left, eng::SystemLanguagePart()); }
+
+std::string BonusRushScalePanel::TimerText(eng::TimeSpan left, std::string_view lang) {
   if (left < eng::TimeSpan::zero()) left = eng::TimeSpan::zero();  // a rush past its end until the map's next check
   if (eng::TotalDays(left) > 1) {
     const auto days = static_cast<long long>(std::floor(eng::TotalDays(left)));
     const auto hours = static_cast<long long>(std::floor(eng::TotalHours(left))) % 24;
-    const std::string lang = eng::SystemLanguagePart();
     if (lang == "uk") return fmt::format("{}д {}г", days, hours);
     if (lang == "ru") return fmt::format("{}д {}ч", days, hours);
     return fmt::format("{}d {}h", days, hours);
@@ -299,20 +300,7 @@ void BonusRushRewardsPopup::Update() {
 
 std::vector<BonusRushFill> BonusRushFills(const std::vector<BonusRushStepConfiguration>& steps, int step,
                                           int progress, int earned) {
-  std::vector<BonusRushFill> fills;
-  const int n = static_cast<int>(steps.size());
-  while (earned > 0 && step >= 0 && step < n) {
-    const int required = steps[static_cast<size_t>(step)].RequiredAmount;
-    if (earned + progress < required) {
-      fills.push_back({step, progress, progress + earned, false});
-      break;
-    }
-    fills.push_back({step, progress, required, true});
-    earned = earned + progress - required;
-    progress = 0;
-    ++step;
-  }
-  return fills;
+  return BonusRushManager::Fills(steps, step, progress, earned);
 }
 
 eng::Task<void> HandleBonusRush(eng::Ref<eng::GameObject> scale) {

@@ -4,10 +4,12 @@
 // the scale with its fly-in, fills and rewards.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/api/LiveEventsApi.h"
 #include "board/model/Enums.h"
+#include "events/BonusRushManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -54,8 +56,10 @@ class BonusRushScalePanel : public eng::Component, public IBonusRushScale {
   void UpdateTimer();
   eng::Task<void> ShowAnimatedScale(int startProgress, int earnedProgress) override;
   eng::Task<void> AnimateFlyBonusesToScalePanel() override;
-  // The timer's text for a span left and the device language.
+  // The timer's text for a span left, in the device's language or in that of a locale's language
+  // part ("ru", "uk", ...).
   static std::string TimerText(eng::TimeSpan left);
+  static std::string TimerText(eng::TimeSpan left, std::string_view language);
 
   eng::Vec3 iconStartPosition() const { return iconStart_; }
 
@@ -103,15 +107,8 @@ class BonusRushRewardsPopup : public Popup {
   void Update() override;  // rows outside the list's window are not drawn
 };
 
-// One fill of the scale: inside `step`, from one amount to another; `completes` when it fills the
-// step. The map's animation plays these; they pour the earned amount as the commit does.
-struct BonusRushFill {
-  int step = 0;
-  int from = 0;
-  int to = 0;
-  bool completes = false;
-  bool operator==(const BonusRushFill&) const = default;
-};
+// How the earned amount pours into the ladder (BonusRushManager::Fills): the animation plays the
+// commit's own breakdown.
 std::vector<BonusRushFill> BonusRushFills(const std::vector<BonusRushStepConfiguration>& steps, int step,
                                           int progress, int earned);
 

@@ -152,7 +152,7 @@ eng::GameObject* BuildStage(eng::GameObject* parent) {
   stage->connector->GetComponent<eng::Image>()->SetColor(Color::Rgb(190, 175, 235));
   ui::Image("Background", root, kRowOther, {720, 130}, {40, 0})->raycastTarget = false;
   auto badge = [&](const char* name, Color c) {
-    eng::Image* b = Picture(name, root, kRoundBadge, {96, 96}, {-300, 0});
+    eng::Image* b = Picture(name, root, kDisc, {96, 96}, {-300, 0});
     b->SetColor(c);
     return b->gameObject();
   };

@@ -223,7 +223,8 @@ void CompetitionPlayerInfo::SetPlayerInfo(const std::string& avatar, const std::
 // ---------------------------------------------------------------- the standings popup
 
 eng::Task<void> RefreshCompetitionPopup(eng::Ref<CompetitionPopup> popup, eng::CancellationToken token) {
-  eng::Ref<Popup> panel(co_await ShowNetLoadingPanel());
+  Popup* opened = co_await ShowNetLoadingPanel();
+  eng::Ref<Popup> panel(opened);
   try {
     if (popup) {
       const bool fetched = co_await CompetitionService::RefreshCompetitionProgress(token);
@@ -377,7 +378,8 @@ void StartCompetitionPopup::Update() {
 namespace {
 
 eng::Task<void> JoinFromInvitation(eng::Ref<StartCompetitionPopup> popup, eng::CancellationToken token) {
-  eng::Ref<Popup> panel(co_await ShowNetLoadingPanel());
+  Popup* opened = co_await ShowNetLoadingPanel();
+  eng::Ref<Popup> panel(opened);
   bool joined = false;
   try {
     joined = co_await CompetitionService::JoinCompetition(std::to_string(UserProfileManager::UserProfileAvatar()),
@@ -493,7 +495,8 @@ eng::Task<void> OpenFromPanel(eng::Ref<StartLevelCompetitionPanel> panel, eng::C
 }
 
 eng::Task<void> JoinFromPanel(eng::Ref<StartLevelCompetitionPanel> panel, eng::CancellationToken token) {
-  eng::Ref<Popup> loading(co_await ShowNetLoadingPanel());
+  Popup* opened = co_await ShowNetLoadingPanel();
+  eng::Ref<Popup> loading(opened);
   try {
     const bool joined = co_await CompetitionService::JoinCompetition(
         std::to_string(UserProfileManager::UserProfileAvatar()), std::to_string(UserProfileManager::UserProfileFrame()),

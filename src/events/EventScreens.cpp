@@ -200,6 +200,10 @@ void RegisterEventArt() {
     r.Fill(Shape::Circle({32, 32}, 30), Paint::Solid(Color::Rgb(200, 40, 70)));
     r.Fill(Shape::Circle({32, 32}, 30).Border(3), Paint::Solid(Color::White()));
   });
+  eng::Art::Register(kDisc, 64, 64, 100, [](Raster& r) {
+    r.Fill(Shape::Circle({32, 32}, 30), Paint::Linear({32, 2}, Color::White(), {32, 62}, Color(0.82f, 0.82f, 0.82f, 1)));
+    r.Fill(Shape::Circle({32, 32}, 30).Border(3), Paint::Solid(Color(1, 1, 1, 0.9f)));
+  });
   eng::Art::Register(kWideBadge, 128, 64, 100, [](Raster& r) {
     r.Fill(Shape::RoundedRect({2, 2, 124, 60}, 28), Paint::Solid(Color::Rgb(200, 40, 70)));
     r.Fill(Shape::RoundedRect({2, 2, 124, 60}, 28).Border(3), Paint::Solid(Color::White()));

@@ -47,6 +47,7 @@ inline constexpr const char* kNoPrize = "Events/NoPrize";
 inline constexpr const char* kFlag = "Events/Flag";
 inline constexpr const char* kBubble = "Events/Bubble";
 inline constexpr const char* kRoundBadge = "Events/RoundBadge";
+inline constexpr const char* kDisc = "Events/Disc";  // white, to be tinted
 inline constexpr const char* kWideBadge = "Events/WideBadge";
 inline constexpr const char* kLoader = "Events/Loader";
 inline constexpr const char* kRowOwn = "Events/RowOwn";

@@ -9,6 +9,7 @@
 #include "events/BonusRushManager.h"
 #include "events/CompetitionService.h"
 #include "events/CountdownText.h"
+#include "events/EventScreens.h"
 #include "events/SeasonPassManager.h"
 #include "events/WinStreak.h"
 #include "framework/AnimatedButton.h"
@@ -110,16 +111,16 @@ void EventsDebugOverlay::Awake() {
   tab_ = ui::Button("EventsDebugTab", canvas, "events", {150, 56}, {90, 40}, [this] { SetOpen(!open_); }, "",
                     kPanel)->gameObject();
   eng::RectTransform::Of(tab_.get())->SetAnchors({0, 0}, {0, 0});
-  eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 480}, {0, 330}, {0.5f, 0});
-  ui::Image("Background", panel, "", {1060, 480}, {}, kPanel);
+  eng::GameObject* panel = ui::Element("EventsDebugPanel", canvas, {1060, 580}, {0, 380}, {0.5f, 0});
+  ui::Image("Background", panel, "", {1060, 580}, {}, kPanel);
   text_ = ui::Text("State", panel, "", 26, {1020, 330}, {0, 60}, kInk, false, eng::TextAnchor::UpperLeft);
-  status_ = ui::Text("Status", panel, "", 26, {1000, 40}, {0, -140}, kInk, false, eng::TextAnchor::MiddleLeft);
+  status_ = ui::Text("Status", panel, "", 26, {500, 50}, {-250, -195}, kInk, false, eng::TextAnchor::MiddleLeft);
   // The season pass without the level map: a few stars more, and its popup over the screen.
-  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -195}, [] {
+  ui::Button("PassStars", panel, "+3 stars", {170, 56}, {-420, -135}, [] {
     if (SeasonPassManager* pass = SeasonPassManager::Instance.get(); pass && pass->IsSeasonStarted())
       pass->SetCurrentProgress(pass->Progress.Value() + 3);
   }, "", eng::Color::Rgb(140, 90, 40));
-  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -195}, [this] {
+  ui::Button("PassPopup", panel, "pass", {170, 56}, {-230, -135}, [this] {
     SetOpen(false);
     screens::OpenAndWait(screens::FirstActiveScene(), screens::kSeasonPassPopup).Forget();
   }, "", eng::Color::Rgb(110, 60, 150));
@@ -127,6 +128,19 @@ void EventsDebugOverlay::Awake() {
              eng::Color::Rgb(60, 120, 80));
   ui::Button("MapChecks", panel, "map checks", {230, 56}, {340, -195}, [this] { Checks(status_, DestroyToken()).Forget(); },
              "", eng::Color::Rgb(60, 90, 140));
+  // The events' screens, opened where the game would open them.
+  const std::pair<const char*, const char*> screens[] = {
+      {"race", "Popups/CompetitionPopup"},    {"invite", "Popups/StartCompetitionPopup"},
+      {"rush", "Popups/BonusRushPopup"},      {"stages", "Popups/BonusRushRewardsPopup"},
+      {"league", "Popups/StarsLeaguePopup"},  {"welcome", "Popups/StarsLeagueWelcomePopup"}};
+  float x = -440;
+  for (const auto& [label, name] : screens) {
+    const std::string popup = name;
+    ui::Button(std::string("Open_") + label, panel, label, {160, 56}, {x, -258}, [popup] {
+      screens::OpenAndWait(event_screens::HostScene(), popup).Forget();
+    }, "", eng::Color::Rgb(110, 80, 150));
+    x += 176;
+  }
   panel_ = panel;
   SetOpen(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Debug builds only: a small tab in the bottom-left corner that opens a panel over the game with the
 // live events' state (season, rush, win streak, competition and its standings), refreshed twice a
-// second, and two tools: joining a competition with the signed-in account, and running what the
-// level map runs of the events each time it shows.
+// second, and tools: joining a competition with the signed-in account, running what the level map
+// runs of the events each time it shows, and opening the events' screens.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

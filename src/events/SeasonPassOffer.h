@@ -65,7 +65,6 @@ class SeasonPassHelpPopup : public Popup {
 
   eng::Task<void> ShowSteps();
   void OnCloseButtonPressed();
-  void OnBackgroundClick() override { OnCloseButtonPressed(); }
 
  protected:
   void Start() override;

@@ -187,6 +187,7 @@ void SeasonPassPopup::Build() {
     ScrollToCurrentLevel(current->gameObject());
   }
   built_ = true;
+  eng::log::Info("season pass: the popup shows {} steps, {} cleared, at step {}", _levels.size(), cleared, currentRow_);
   AnimateProgress().Forget();
 }
 

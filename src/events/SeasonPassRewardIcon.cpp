@@ -33,6 +33,7 @@ void RecordClaim(int step, bool free) {
   if (!pass) return;
   ReactiveIntList& list = free ? pass->ReceivedFreeRewards : pass->ReceivedPassRewards;
   if (!list.Contains(step)) list.Add(step);
+  eng::log::Info("season pass: step {} {} reward claimed", step, free ? "free" : "premium");
   if (free) {
     pass->SetReceivedFreeRewards(list.Values());
     LumoraAnalytics::PassStepClaimed(step, pass->SeasonNumber.Value(), pass->IsPassActivated.Value());

@@ -135,7 +135,7 @@ T* TextTooltip(const char* name, eng::GameObject* parent, const std::string& tex
   T* tip = holder->AddComponent<T>();
   eng::GameObject* content = Bubble(holder, {480, 170}, at);
   Label("Text", content, text, 34, {440, 150}, {}, kDark, false);
-  tip->content = content;
+  tip->tooltipContent = content;
   return tip;
 }
 
@@ -185,12 +185,10 @@ SeasonPassRewardIcon* BuildIcon(eng::GameObject* row, const char* name, bool fre
   Label("Title", content, texts::ChestContents(), 34, {440, 50}, {0, 66}, kDark);
   for (int i = 0; i < 4; ++i) {
     const float sx = -165.f + 110.f * static_cast<float>(i);
-    TooltipReward::Slot slot;
-    slot.icon = Picture("SlotIcon", content, icon->coinsIcon, {80, 80}, {sx, 0});
-    slot.amount = Label("SlotAmount", content, "", 32, {110, 44}, {sx, -62}, kDark);
-    chest->slots.push_back(slot);
+    chest->rewardTooltipIcons.emplace_back(Picture("SlotIcon", content, icon->coinsIcon, {80, 80}, {sx, 0}));
+    chest->rewardTooltipText.emplace_back(Label("SlotAmount", content, "", 32, {110, 44}, {sx, -62}, kDark));
   }
-  chest->content = content;
+  chest->tooltipContent = content;
   icon->rewardTooltip = chest;
   return icon;
 }

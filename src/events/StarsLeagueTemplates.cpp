@@ -61,7 +61,7 @@ eng::GameObject* BuildLevelItem(eng::GameObject* parent) {
   item->levelNumberText = Label("LevelNumber", root, "", 46, {300, 80}, {-250, 0}, kInk, eng::TextAnchor::MiddleLeft);
   item->yellowStar = "UI/StarOn";
   for (int i = 0; i < 3; ++i)
-    item->stars.emplace_back(Picture("Star", root, "UI/StarOff", {80, 80}, {30 + 85.f * static_cast<float>(i), 0}));
+    item->stars.emplace_back(Picture("Star", root, "UI/StarOff", {80, 80}, {-30 + 85.f * static_cast<float>(i), 0}));
   AnimatedButton* play = ui::Button("PlayButton", root, text::Play(), {190, 110}, {320, 0}, {}, "UI/Button", kGreen);
   economy_ui::FitOnOneLine(play->gameObject()->GetComponentInChildren<eng::Text>(), 170, 26);
   item->button = play->gameObject();
@@ -121,7 +121,7 @@ eng::GameObject* BuildWelcomePopup(eng::GameObject* parent) {
   eng::GameObject* root = p->gameObject();
   economy_ui::FitTitle(root, size.x);
   economy_ui::CloseButton(root, size, Call<StarsLeagueWelcomePopup>(p, &StarsLeagueWelcomePopup::Close));
-  Label("League", root, text::StarsLeagueTitle(), 60, {800, 80}, {0, 420}, Color::Rgb(200, 120, 30));
+  Label("League", root, text::StarsLeagueTitle(), 60, {800, 80}, {0, 400}, Color::Rgb(200, 120, 30));
   Picture("Cup", root, meta_art::kCup, {260, 260}, {0, 210});
   for (int i = 0; i < 3; ++i) Picture("Star", root, "UI/StarOn", {110, 110}, {-130 + 130.f * static_cast<float>(i), 30});
   Label("Text", root, text::StarsLeagueWelcome(), 42, {820, 330}, {0, -190});

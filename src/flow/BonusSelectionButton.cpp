@@ -51,8 +51,13 @@ void BonusSelectionButton::Start() {
   if (eng::GameObject* badge = BadgeOf(countText)) badge->SetActive(!locked);
   const int count = BonusCount(bonusType);
   if (countText) countText->SetText(std::to_string(count));
-  Show(checkbox, false);
-  Show(selectedBack, false);
+  // The button shows the bonus ticked when it still is (a replay keeps the choice).
+  ZiraziRoravManager* manager = ZiraziRoravManager::instance.get();
+  const bool selected = !locked && manager && manager->bonusSelection()[static_cast<size_t>(bonusType)];
+  Show(checkbox, selected);
+  Show(selectedBack, selected);
+  if (selected)
+    if (eng::GameObject* badge = BadgeOf(countText)) badge->SetActive(false);
   Show(plusIcon, !locked && count <= 0);
 }
 

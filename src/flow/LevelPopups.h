@@ -3,7 +3,8 @@
 // (flow/EndGamePopup.h, flow/WinPopup.h, flow/NoMovesOrTimePopup.h) and the booster pack bought
 // from the in-level booster bar. The money box's filling popup is the economy's (game/MoneyBox.h).
 
-#include "board/hud/BuyBoosterButton.h"
+#include "flow/BuyItemPopups.h"
+#include "flow/StartLevelPopup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/EndGamePopup.h"
@@ -11,23 +12,8 @@
 #include "flow/WinPopup.h"
 #include "framework/Popup.h"
 
-// A booster pack for coins, opened by a booster button whose count is 0.
-class BuyBoostersPopup : public Popup, public IBuyBoostersPopup {
- public:
-  eng::Ref<eng::Image> icon;  // the booster's own picture
-  eng::Ref<eng::Text> offerText;
-  eng::Ref<eng::Text> coinsText;
-  void SetBooster(BuyBoosterButton* button) override;
-  void OnBuyPressed();
-  void OnBackgroundClick() override { Close(); }
-
- private:
-  eng::Ref<BuyBoosterButton> button_;
-  int Cost() const;
-  int Amount() const;
-};
-
 // Registers the templates "Popups/LevelGoalsPopup", "Popups/WinPopup", "Popups/LosePopup",
-// "Popups/NoMovesOrTimePopup" and "Popups/BuyBoostersPopup", with the reward popup, the economy's
+// "Popups/NoMovesOrTimePopup", "Popups/StartLevelPopup", "Popups/BuyBonusPopup" and
+// "Popups/BuyBoostersPopup", with the reward popup, the economy's
 // popups the level opens (the money box's filling among them) and the meta game's popups.
 void RegisterLevelPopups();

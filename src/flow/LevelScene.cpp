@@ -1,10 +1,14 @@
 #include "flow/LevelScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/popups/BoardPopups.h"
 #include "board/hud/BoosterBar.h"
 #include "board/look/FxPool.h"
 #include "board/turn/GameBoard.h"
 #include "board/api/GameManagerApi.h"
+#include "board/api/LiveEventsApi.h"
 #include "board/scene/GameScene.h"
 #include "board/hud/GameUi.h"
 #include "board/hud/GameplaySuggestions.h"
@@ -19,46 +23,42 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "flow/LevelList.h"
 #include "flow/LevelPopups.h"
+#include "flow/MapArt.h"
 #include "framework/AnimatedButton.h"
 #include "framework/FrameworkAnimations.h"
+#include "framework/StateLoader.h"
 #include "framework/StateManager.h"
 #include "framework/TranslatedText.h"
 #include "framework/UiBuilder.h"
+#include "game/AlertPopup.h"
+#include "game/CoinsSystem.h"
+#include "game/EconomyUi.h"
+#include "game/LumoraAnalytics.h"
+#include "game/MetaArt.h"
+#include "game/MoneyBox.h"
+#include "game/RewardedAds.h"
+#include "game/SpinWheel.h"
 #include "game/StoredKeys.h"
+#include "game/UserProfile.h"
+#include "game/ZiraziRoravManager.h"
 
 namespace {
 
-const eng::Color kTitle = eng::Color::Rgb(255, 236, 170);
-
 LevelSceneStartup g_startup;
 
-int NextLevel() { return StoredKeys::NextLevel(); }
-// The level the map's Play opens: the next one, or the last one once every level is played.
-int LevelToPlay() { return std::min(NextLevel(), std::max(1, g_startup.levelCount)); }
+// The height of the map's top bar (profile, coins, settings) in canvas units.
+constexpr float kMapTopBarHeight = 240;
 
-// The map state until the level map exists: the next level to play and a button to play it.
-class MapScene : public BaseScene {
- public:
-  eng::Ref<eng::Text> levelText;
-  eng::Ref<eng::Text> noticeText;
-  void Refresh() {
-    const bool allPlayed = NextLevel() > g_startup.levelCount;
-    if (levelText)
-      levelText->SetText(allPlayed ? "All " + std::to_string(g_startup.levelCount) + " levels played!"
-                                   : TranslatedText::GetLevelText() + " " + std::to_string(NextLevel()));
-  }
-  // A short word over the map, until the player plays again.
-  void ShowNotice(const std::string& text) {
-    if (noticeText) noticeText->SetText(text);
-  }
-};
-
-// Opens the board on the selected level when the scene starts, as a first run of the game does.
+// Opens the board on the selected level when the scene starts (benchmarks and tools).
 class LevelSceneStart : public eng::Component {
  public:
   bool startLevel = true;
@@ -71,7 +71,6 @@ class LevelSceneStart : public eng::Component {
 };
 
 GameScene* FindGameScene() { return eng::Engine::Get().scenes().FindObjectOfType<GameScene>(true); }
-MapScene* FindMapScene() { return eng::Engine::Get().scenes().FindObjectOfType<MapScene>(true); }
 
 // Switches to the map once the running switch (the one into the level that failed) has ended.
 eng::Task<void> SwitchToTheMap(eng::Ref<StateManager> states) {
@@ -82,11 +81,19 @@ eng::Task<void> SwitchToTheMap(eng::Ref<StateManager> states) {
   if (states) co_await states->ChangeState("levels");
 }
 
-// A level that cannot be set up (a broken file) sends the player back to the map with a word.
+// A level that cannot be set up (a broken file) sends the player back to the map.
 void ReturnToTheMap(const std::string& why) {
   eng::log::Warn("back to the level map: {}", why);
-  if (MapScene* map = FindMapScene()) map->ShowNotice("That level could not be loaded.");
   SwitchToTheMap(eng::Ref<StateManager>(StateManager::Instance.get())).Forget();
+}
+
+void Show(const eng::Ref<eng::GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+// Opens a popup of a map button without the caller waiting; a failure is logged.
+void OpenDetached(BaseScene* scene, const char* name) {
+  screens::OpenAndWait(scene, name).Forget();
 }
 
 // The board state's root: the board camera, the board with its pools, the heads-up display, the
@@ -160,6 +167,142 @@ eng::GameObject* BuildCoreGameplay(eng::GameObject* parent, BoardPresentation pr
   return root;
 }
 
+// A round icon button of the map with its handler on the map's controller.
+eng::GameObject* MapButton(const char* name, eng::GameObject* parent, const std::string& sprite, eng::Vec2 at,
+                           LevelScene* map, void (LevelScene::*handler)(), eng::Vec2 anchor = {0, 1}) {
+  eng::GameObject* holder = ui::Element(name, parent, {190, 190}, at, anchor);
+  ui::Button("Button", holder, "", {170, 170}, {}, economy_ui::Call<LevelScene>(map, handler), "UI/Button",
+             eng::Color::Rgb(120, 90, 200));
+  eng::Image* icon = ui::Image("Icon", holder, sprite, {120, 120});
+  icon->raycastTarget = false;
+  return holder;
+}
+
+// The map: its backdrop, the scrolling list of levels, the top bar (profile, coins, settings), the
+// side buttons of offers, sales, the spin wheel, the season pass, the money box, rewarded videos
+// and the stars league, and the bonus-rush panel under the top bar.
+LevelScene* BuildMap(eng::GameObject* levels, eng::GameObject* canvas) {
+  map_art::Register();
+  meta_art::Register();
+  economy_ui::RegisterEconomyArt();
+  auto* map = levels->AddComponent<LevelScene>();
+  map->canvas = canvas;
+  for (int i = 0; i < meta_art::kAvatarCount; ++i) map->avatars.push_back(meta_art::AvatarSprite(i));
+  for (int i = 0; i < meta_art::kFrameCount; ++i) map->frames.push_back(meta_art::FrameSprite(i));
+
+  eng::Image* backdrop = ui::Image("Backdrop", canvas, map_art::kBackdrop, {1080, 1920});
+  eng::RectTransform::Of(backdrop->gameObject())->Stretch();
+  backdrop->raycastTarget = false;
+
+  // The level list: the whole screen under the top bar.
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  const int count = std::max(1, config ? config->levelsCount : g_startup.levelCount);
+  eng::GameObject* list = ui::Element("LevelsList", canvas, {1080, 1920});
+  eng::RectTransform* listRect = eng::RectTransform::Of(list);
+  listRect->Stretch();
+  listRect->SetSizeDelta({0, -kMapTopBarHeight});
+  listRect->SetAnchoredPosition({0, -kMapTopBarHeight / 2});
+  eng::Image* catcher = list->AddComponent<eng::Image>();
+  catcher->SetColor(eng::Color(0, 0, 0, 0));
+  auto* scroll = list->AddComponent<eng::ScrollRect>();
+  eng::GameObject* content = ui::Element("Content", list, {1080, LevelList::ContentHeight(count)}, {}, {0.5f, 1});
+  eng::RectTransform* contentRect = eng::RectTransform::Of(content);
+  contentRect->SetPivot({0.5f, 1});
+  contentRect->SetAnchoredPosition({0, 0});
+  scroll->content = contentRect;
+  for (int level = 1; level < count; ++level) {
+    const eng::Vec2 a = LevelList::PositionOf(level, count), b = LevelList::PositionOf(level + 1, count);
+    for (int k = 1; k <= 3; ++k) {
+      const float t = k / 4.f;
+      eng::Image* dot = ui::Image("PathDot", content, map_art::kPathDot, {26, 26});
+      eng::RectTransform* dotRect = eng::RectTransform::Of(dot->gameObject());
+      dotRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+      dotRect->SetAnchoredPosition({eng::Lerp(a.x, b.x, t), eng::Lerp(a.y, b.y, t)});
+      dot->raycastTarget = false;
+    }
+  }
+  LevelButton* first = LevelButton::Create(content);
+  eng::RectTransform* firstRect = eng::RectTransform::Of(first->gameObject());
+  firstRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+  firstRect->SetAnchoredPosition(LevelList::PositionOf(1, count));
+  auto* levelList = list->AddComponent<LevelList>();
+  levelList->LevelButtonTemplate = first;
+  map->levelsListTransform = listRect;
+  map->scrollRect = scroll;
+  map->scrollView = content;
+  eng::Ref<LevelScene> mapRef(map);
+  scroll->onValueChanged.AddListener([mapRef](eng::Vec2 v) {
+    if (mapRef) mapRef->OnScrollViewPositionChanged(v);
+  });
+
+  // The top bar.
+  eng::GameObject* top = ui::Element("TopBar", canvas, {1080, kMapTopBarHeight}, {0, -kMapTopBarHeight / 2}, {0.5f, 1});
+  eng::RectTransform::Of(top)->SetAnchors({0, 1}, {1, 1});
+  eng::RectTransform::Of(top)->SetSizeDelta({0, kMapTopBarHeight});
+  eng::Image* bar = ui::Image("Back", top, map_art::kTopBar, {1080, kMapTopBarHeight});
+  eng::RectTransform::Of(bar->gameObject())->Stretch();
+
+  eng::GameObject* profile = ui::Element("UserProfile", top, {170, 170}, {110, -10}, {0, 0.5f});
+  ui::Button("Button", profile, "", {170, 170}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OnUserProfilePressed),
+             "UI/Button", eng::Color::Rgb(240, 230, 255));
+  map->UserProfileAvatar = ui::Image("Avatar", profile, "Meta/NoAvatar", {130, 130});
+  map->UserProfileAvatar->raycastTarget = false;
+  map->UserProfileFrame = ui::Image("Frame", profile, meta_art::FrameSprite(0), {160, 160});
+  map->UserProfileFrame->raycastTarget = false;
+  map->userProfileObject = profile;
+
+  // The coins: the balance, and a plus that opens the coin shop.
+  eng::GameObject* coins = ui::Element("CoinsBar", top, {420, 120}, {0, -10});
+  ui::Button("Button", coins, "", {420, 110}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OnCoinsButtonPressed),
+             "UI/Button", eng::Color::Rgb(90, 60, 150));
+  eng::Image* coin = ui::Image("Coin", coins, economy_ui::kCoinSprite, {100, 100}, {-170, 0});
+  coin->raycastTarget = false;
+  map->coinsText = ui::Text("Coins", coins, "0", 60, {250, 100}, {0, 0}, eng::Color::White(), true);
+  eng::Image* plus = ui::Image("Plus", coins, meta_art::kPlus, {80, 80}, {170, 0});
+  plus->raycastTarget = false;
+
+  eng::GameObject* settings = ui::Element("Settings", top, {150, 150}, {-100, -10}, {1, 0.5f});
+  ui::Button("Button", settings, "\u2699", {150, 150}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OpenSettings),
+             "UI/Button", eng::Color::Rgb(120, 90, 200));
+
+  // The bonus rush: a bar of the step being filled, under the top bar.
+  eng::GameObject* rush = ui::Element("BonusRushPanel", canvas, {760, 170}, {0, -kMapTopBarHeight - 100}, {0.5f, 1});
+  ui::Button("Button", rush, "", {760, 170}, {}, economy_ui::Call<LevelScene>(map, &LevelScene::OnBonusRushPanelTap),
+             "UI/Panel");
+  eng::Image* rushIcon = ui::Image("Icon", rush, "Hud/BonusRush", {120, 120}, {-300, 0});
+  rushIcon->raycastTarget = false;
+  map->bonusRushBar = economy_ui::Bar(rush, "Bar", {480, 60}, {40, 0}, economy_ui::kOrange);
+  map->bonusRushText = ui::Text("Progress", rush, "0/0", 44, {480, 60}, {40, 0}, eng::Color::White(), true);
+  map->bonusRushPanel = rush;
+  rush->SetActive(false);
+
+  // The side buttons: offers, sales and the spin wheel on the left, the season pass, the money box,
+  // rewarded videos and the stars league on the right.
+  const float y0 = -kMapTopBarHeight - 330;
+  map->offerButton = MapButton("OfferButton", canvas, meta_art::kChest, {110, y0}, map, &LevelScene::OnOfferButtonPressed);
+  map->winterOfferButton = MapButton("WinterOfferButton", canvas, meta_art::kChest, {110, y0 - 210}, map,
+                                     &LevelScene::OnOfferButtonPressed);
+  map->springOfferButton = MapButton("SpringOfferButton", canvas, meta_art::kChest, {110, y0 - 420}, map,
+                                     &LevelScene::OnOfferButtonPressed);
+  map->salesButton = MapButton("SalesButton", canvas, meta_art::kMedal, {110, y0 - 630}, map, &LevelScene::OnSalesButtonPressed);
+  map->spinButton = MapButton("SpinButton", canvas, meta_art::kWheel, {110, y0 - 840}, map, &LevelScene::OnSpinWheelButtonPressed);
+  map->seasonPassButton = MapButton("SeasonPassButton", canvas, meta_art::kSeasonStar, {-110, y0}, map,
+                                    &LevelScene::OnSeasonPassButtonPressed, {1, 1});
+  map->moneyboxButton = MapButton("MoneyboxButton", canvas, economy_ui::kMoneyBoxSprite, {-110, y0 - 210}, map,
+                                  &LevelScene::OpenMoneyBoxPopup, {1, 1});
+  eng::Image* countBack = ui::Image("CountBack", map->moneyboxButton.get(), "UI/White", {170, 54}, {0, -80},
+                                    eng::Color::Rgb(90, 60, 140));
+  countBack->raycastTarget = false;
+  map->moneyboxCountText = ui::Text("Count", countBack->gameObject(), "0", 40, {170, 54}, {}, eng::Color::White(), true);
+  RewardedAdWidget* video = BuildRewardedAdButton(canvas, map, {-110, y0 - 420});
+  eng::RectTransform::Of(video->gameObject())->SetAnchors({1, 1}, {1, 1});
+  map->rewardedAdButton = video->gameObject();
+  map->starsLeagueButton = MapButton("StarsLeagueButton", canvas, meta_art::kCup, {-110, y0 - 630}, map,
+                                     &LevelScene::OnStarsLeagueButtonTouched, {1, 1});
+  map->starsLeagueButton->SetActive(false);
+  return map;
+}
+
 void BuildLevelScene(eng::Scene&) {
   // The map state.
   eng::GameObject* levels = eng::GameObject::Create("Levels");
@@ -169,21 +312,7 @@ void BuildLevelScene(eng::Scene&) {
   mapCamera->backgroundColor = eng::Color::Rgb(52, 34, 92);
   eng::GameObject* canvas = ui::Canvas("MapCanvas", levels);
   FitCanvasToScreen(canvas);
-  ui::Text("Title", canvas, "Gem Cascade", 130, {1000, 200}, {0, 560}, kTitle, true)->shadowOffset = {0, -6};
-  ui::Image("Gem", canvas, "Gem/Purple", {320, 320}, {0, 160});
-  auto* map = eng::GameObject::Create("MapScene")->AddComponent<MapScene>();
-  map->canvas = canvas;
-  map->levelText = ui::Text("Level", canvas, "", 72, {1000, 120}, {0, -120}, eng::Color::White(), true);
-  map->noticeText = ui::Text("Notice", canvas, "", 48, {1000, 100}, {0, -520}, kTitle, true);
-  eng::Ref<MapScene> noticeRef(map);
-  ui::Button("PlayButton", canvas, TranslatedText::GetPlayText(), {520, 180}, {0, -330}, [noticeRef] {
-    if (noticeRef) noticeRef->ShowNotice("");
-    if (IGameManager* gm = IGameManager::Get()) gm->SetLastSelectedLevel(LevelToPlay());
-    if (StateManager* sm = StateManager::Instance.get()) sm->ChangeState("gameplay").Forget();
-  }, "UI/Button", eng::Color::Rgb(120, 220, 120));
-  // Straight into a level: the map stays hidden behind the closing curtain until it is entered.
-  if (g_startup.openLevel) canvas->SetActive(false);
-  eng::Ref<eng::GameObject> canvasRef(canvas);
+  BuildMap(levels, canvas);
 
   // The two states and the temporary camera of a switch.
   eng::GameObject* temp = eng::GameObject::Create("TempCamera");
@@ -196,11 +325,6 @@ void BuildLevelScene(eng::Scene&) {
   states->States[0].name = "levels";
   states->States[0].root = levels;
   states->States[0].camera = mapCamera;
-  eng::Ref<MapScene> mapRef(map);
-  states->States[0].onEnable.AddListener([mapRef, canvasRef] {
-    if (canvasRef) canvasRef->SetActive(true);
-    if (mapRef) mapRef->Refresh();
-  });
   states->States[1].name = "gameplay";
   states->States[1].onEnable.AddListener([] {
     if (GameScene* scene = FindGameScene()) scene->StartCoreGameplay().Forget();
@@ -208,13 +332,265 @@ void BuildLevelScene(eng::Scene&) {
   states->States[1].onDisable.AddListener([] {
     if (GameScene* scene = FindGameScene()) scene->LeaveLevel();
   });
-  map->Refresh();
 
-  BuildLoadingCurtain();
+  if (!StateLoader::Instance) BuildLoadingCurtain();
   eng::GameObject::Create("LevelSceneStart")->AddComponent<LevelSceneStart>()->startLevel = g_startup.openLevel;
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- LevelScene
+
+void LevelScene::Start() {
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  const int count = config ? config->levelsCount : g_startup.levelCount;
+  magnitudeMinForLevelScroll = (1.f / (static_cast<float>(std::max(1, count)) * 0.25f)) * 0.5f;
+  if (CoinsSystem* coins = CoinsSystem::Get()) {
+    eng::Ref<LevelScene> self(this);
+    coins->CoinsChanged()
+        .Subscribe([self](const int& n) {
+          if (self) self->ShowCoins(n);
+        })
+        .AddTo(this);
+  }
+  ShowCoins(StoredKeys::Coins());
+  started_ = true;
+}
+
+void LevelScene::OnEnable() {
+  // A bonus ticked on a start popup that was closed without playing is not kept for later.
+  if (ZiraziRoravManager* manager = ZiraziRoravManager::instance.get()) manager->bonusSelection().fill(false);
+  ShowCoins(StoredKeys::Coins());
+  UpdateState().Forget();
+}
+
+void LevelScene::OnDestroy() {}
+
+void LevelScene::ShowCoins(int coins) {
+  if (coinsText) coinsText->SetText(TranslatedText::GroupedNumber(coins));
+}
+
+eng::Task<void> LevelScene::UpdateState() {
+  UpdateUserProfileAvatar();
+  UpdateAdsAndOfferState();
+  UpdateSalesButtonState();
+  UpdateSeasonPassButton();
+  UpdateBonusRushState();
+  ZiraziRoravManager* manager = ZiraziRoravManager::instance.get();
+  if (manager) {
+    manager->SetLastSelectedLevel(StoredKeys::StoredNextLevel());
+    manager->UpdateOfferAndAdsLogic();
+  }
+  UpdateMoneyboxButtonState();
+  co_return;
+}
+
+void LevelScene::UpdateUserProfileAvatar() {
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  const int startLevel = config ? config->UserProfileStartLevel : 0;
+  if (startLevel >= StoredKeys::NextLevel()) {
+    Show(userProfileObject, false);
+    return;
+  }
+  Show(userProfileObject, true);
+  const int avatar = UserProfileManager::UserProfileAvatar();
+  if (avatar >= 0 && avatar < static_cast<int>(avatars.size()) && UserProfileAvatar) UserProfileAvatar->SetSprite(avatars[avatar]);
+  const int frame = UserProfileManager::UserProfileFrame();
+  if (UserProfileFrame) {
+    const bool shown = frame >= 0 && frame < static_cast<int>(frames.size());
+    UserProfileFrame->gameObject()->SetActive(shown);
+    if (shown) UserProfileFrame->SetSprite(frames[frame]);
+  }
+}
+
+void LevelScene::UpdateAdsAndOfferState() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  const bool init = m && (m->IsInitOfferAvailable() || m->IsAdvancedInitOfferAvailable());
+  Show(offerButton, init);
+  Show(winterOfferButton, m && !init && m->IsWinterOfferAvailable());
+  Show(springOfferButton, m && !init && m->IsSpringOfferAvailable());
+}
+
+void LevelScene::UpdateSalesButtonState() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  Show(salesButton, m && m->IsSalesAvailable());
+  Show(spinButton, false);
+}
+
+void LevelScene::UpdateSeasonPassButton() {
+  ILiveEvents* events = ILiveEvents::Get();
+  const bool shown = events && events->CanSeasonStart() &&
+                     (events->NeedMoreStars(events->SeasonProgress()) || events->CountOfAvailableRewards() > 0 ||
+                      !events->IsPassActivated());
+  Show(seasonPassButton, shown);
+}
+
+void LevelScene::UpdateBonusRushState() {
+  ILiveEvents* events = ILiveEvents::Get();
+  if (events) events->UpdateBonusRushState();
+  const bool active = events && events->IsBonusRushActive();
+  Show(bonusRushPanel, active);
+  if (!active) return;
+  if (!offsetChanged && levelsListTransform) {
+    // The list's top edge goes down under the panel, once in the map's life.
+    const eng::Vec2 size = levelsListTransform->sizeDelta();
+    const eng::Vec2 at = levelsListTransform->anchoredPosition();
+    levelsListTransform->SetSizeDelta({size.x, size.y - 200});
+    levelsListTransform->SetAnchoredPosition({at.x, at.y - 100});
+    offsetChanged = true;
+  }
+  const int required = events->BonusRushStepAmount();
+  const int progress = events->BonusRushProgress();
+  if (bonusRushBar) {
+    bonusRushBar->SetMaxValue(static_cast<float>(std::max(1, required)));
+    bonusRushBar->SetValue(static_cast<float>(progress));
+  }
+  if (bonusRushText) bonusRushText->SetText(std::to_string(progress) + "/" + std::to_string(required));
+}
+
+bool LevelScene::IsMoneboxAvailable() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  return m && m->IsMoneboxAvailable();
+}
+
+bool LevelScene::IsMoneyBoxFull() {
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  return config && StoredKeys::MoneyBoxCoins() >= config->moneyBoxMaxCount;
+}
+
+void LevelScene::UpdateMoneyboxButtonState() {
+  if (!IsMoneboxAvailable()) {
+    Show(moneyboxButton, false);
+    return;
+  }
+  Show(moneyboxButton, true);
+  if (moneyboxCountText)
+    moneyboxCountText->SetText(IsMoneyBoxFull() ? TranslatedText::GetMoneyBoxFullShortText()
+                                                : std::to_string(StoredKeys::MoneyBoxCoins()));
+}
+
+// ---- buttons
+
+void LevelScene::OnUserProfilePressed() { OpenDetached(this, screens::kUserProfilePopup); }
+void LevelScene::OnBonusRushPanelTap() { OpenDetached(this, screens::kBonusRushRewardsPopup); }
+void LevelScene::OnStarsLeagueButtonTouched() { ShowStarsLeaguePopup().Forget(); }
+void LevelScene::OnSalesButtonPressed() { OpenSalesPopup().Forget(); }
+void LevelScene::OnSpinWheelButtonPressed() { SpinWheelPopup::Open(this).Forget(); }
+void LevelScene::OpenMoneyBoxPopup() { OpenMoneyBoxPopupAsync().Forget(); }
+void LevelScene::OpenSettings() { OpenDetached(this, screens::kSettingsPopup); }
+void LevelScene::OnSeasonPassButtonPressed() { OpenDetached(this, screens::kSeasonPassPopup); }
+
+void LevelScene::OnCoinsButtonPressed() {
+  LumoraAnalytics::SetPurchaseLocation(LumoraAnalytics::TCMenu);
+  OpenDetached(this, screens::kShopPopup);
+}
+
+void LevelScene::OnOfferButtonPressed() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  if (!m) return;
+  if (m->IsInitOfferAvailable())
+    OpenDetached(this, screens::kInitOfferPopup);
+  else if (m->IsAdvancedInitOfferAvailable())
+    OpenDetached(this, screens::kAdvancedOfferPopup);
+  else if (m->IsWinterOfferAvailable())
+    OpenDetached(this, screens::kWinterOfferPopup);
+  else if (m->IsSpringOfferAvailable())
+    OpenDetached(this, screens::kSpringOfferPopup);
+}
+
+eng::Task<void> LevelScene::OpenMoneyBoxPopupAsync() {
+  eng::Ref<LevelScene> self(this);
+  MoneyboxPopup* popup = nullptr;
+  try {
+    popup = co_await OpenPopupAsync<MoneyboxPopup>(screens::kMoneyboxPopup, true);
+  } catch (const std::exception& e) {
+    eng::log::Warn("the money box did not open: {}", e.what());
+    co_return;
+  }
+  if (!popup) co_return;
+  popup->SetScreenContext(LumoraAnalytics::TCCoinBoxMenu);
+  co_await popup->ExecuteDialog();
+}
+
+eng::Task<void> LevelScene::OpenSalesPopup() { co_await screens::OpenAndWait(this, screens::kSalesPopup); }
+eng::Task<void> LevelScene::ShowStarsLeaguePopup() { co_await screens::OpenAndWait(this, screens::kStarsLeaguePopup); }
+
+// ---- scrolling
+
+void LevelScene::OnScrollViewPositionChanged(eng::Vec2 vec) {
+  if ((vec - lastUpdatedPosition).Length() > magnitudeMinForLevelScroll) {
+    scrollInProgress = false;
+    if (_onScrollViewPositionChanged) _onScrollViewPositionChanged();
+    lastUpdatedPosition = vec;
+  }
+}
+
+void LevelScene::ScrollToCurrentLevel() {
+  int target = 0;
+  if (StoredKeys::HasLastPlayedLevel()) {
+    target = StoredKeys::LastPlayedLevel();
+  } else {
+    target = StoredKeys::StoredNextLevel();
+    if (target == 0) target = 1;
+  }
+  ScrollToLevel(target);
+}
+
+void LevelScene::ScrollToLevel(int targetLevel) {
+  if (!scrollView) return;
+  eng::GameObject* chosen = nullptr;
+  eng::GameObject* last = nullptr;
+  for (const auto& child : scrollView->children()) {
+    if (!child->activeSelf()) continue;
+    auto* button = child->GetComponent<LevelButton>();
+    if (!button) continue;
+    last = child.get();
+    if (!chosen && button->numLevel == targetLevel) chosen = child.get();
+  }
+  if (!chosen) chosen = last;
+  if (!chosen) {
+    eng::log::Error("the level map has no level buttons to scroll to");
+    return;
+  }
+  eng::Canvas::ForceUpdateCanvases();
+  eng::RectTransform* content = eng::RectTransform::Of(scrollView.get());
+  const float x = content->anchoredPosition().x;
+  // The button's height under the content's origin, in the list's own units.
+  eng::RectTransform::Of(chosen)->SyncFromRoot();
+  const float yc = 0;
+  const float yb = chosen->transform()->localPosition().y;
+  content->SetAnchoredPosition({x, yc - yb - kScrollOffset});
+  if (scrollRect) {
+    scrollRect->StopMovement();
+    scrollRect->Clamp();
+  }
+  if (_onScrollViewPositionChanged) _onScrollViewPositionChanged();
+}
+
+eng::Task<void> LevelScene::ScrollToCurrentLevelAsync() {
+  scrollInProgress = true;
+  ScrollToCurrentLevel();
+  eng::Ref<LevelScene> self(this);
+  auto done = [self] { return !self || !self->scrollInProgress; };
+  co_await eng::WaitUntil(done, DestroyToken());
+}
+
+eng::Task<void> LevelScene::StartFirstLevel() {
+  LevelButton* first = nullptr;
+  if (scrollView)
+    for (const auto& child : scrollView->children())
+      if (auto* button = child->GetComponent<LevelButton>(); button && button->numLevel == 1) {
+        first = button;
+        break;
+      }
+  if (!first) {
+    eng::log::Error("the level map has no button of level 1");
+    co_return;
+  }
+  co_await first->StartLevel(true);
+}
+
+// ---------------------------------------------------------------- registration
 
 void LeaveRunningLevel() {
   if (eng::Engine::TryGet())

@@ -15,12 +15,17 @@ void StateLoader::Awake() {
 }
 
 void StateLoader::OnAnimationEvent(std::string_view name) {
-  if (name == "OnLoadingStart") OnLoadingStart();
+  if (name == "OnLoadingStart") {
+    OnLoadingStart();
+    closed_ = true;
+  }
   if (name == "OnLoadingEnd") OnLoadingEnd();
 }
 
 eng::Task<void> StateLoader::RunLoadingAnimation() {
   eng::log::Info("RunLoadingAnimation");
+  // Already closed (the start-up closed it over the level scene): nothing to show again.
+  if (closed_) co_return;
   loadingStarting = true;
   covering_ = true;
   if (animator) {
@@ -34,6 +39,7 @@ eng::Task<void> StateLoader::RunLoadingAnimation() {
 
 eng::Task<void> StateLoader::CompleteLoadingAnimation() {
   eng::log::Info("CompleteLoadingAnimation");
+  closed_ = false;
   if (animator) {
     animator->ResetTrigger("loading");
     animator->SetTrigger("complete-loading");

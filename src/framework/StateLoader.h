@@ -33,4 +33,5 @@ class StateLoader : public eng::Component, public eng::IAnimationEventReceiver {
 
  private:
   bool covering_ = false;
+  bool closed_ = false;  // the closing has ended and no opening has started
 };

@@ -496,13 +496,16 @@ std::string TranslatedText::GetNotEnoughCoinsText(int coins) {
 std::string TranslatedText::GetPlayText() { return Pick({"Play", "Jouer", "Spielen", "Играть", "Jugar"}); }
 
 std::string TranslatedText::GroupedNumber(long long value) {
-  const std::string separator = Pick({",", "\u00A0", ".", "\u00A0", "."});
+  // French groups with a narrow no-break space, Russian with a no-break space; Spanish leaves a
+  // number of four digits ungrouped.
+  const std::string separator = Pick({",", "\u202F", ".", "\u00A0", "."});
   const unsigned long long magnitude =
       value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   const std::string digits = std::to_string(magnitude);
+  const bool grouped = !(GetLanguage() == Language::Spanish && digits.size() == 4);
   std::string out = value < 0 ? "-" : "";
   for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+    if (grouped && i > 0 && (digits.size() - i) % 3 == 0) out += separator;
     out += digits[i];
   }
   return out;

@@ -145,8 +145,9 @@ class TranslatedText : public eng::Component {
   static std::string GetSignInTitleText();
   static std::string GetSignOutQuestionText();
 
-  // A whole number with the digit-group separator of the language's number format: 12,345 in
-  // English, 12.345 in German and Spanish, 12 345 (no-break space) in French and Russian.
+  // A whole number with the digit-group separator of the language's number format ("n0"): 12,345
+  // in English, 12.345 in German and Spanish (but 1234 in Spanish), 12 345 in French (narrow
+  // no-break space) and Russian (no-break space).
   static std::string GroupedNumber(long long value);
 
   // The translation this component holds for a language; empty for English.

@@ -8,7 +8,10 @@
 #include "game/EconomyUi.h"
 
 void AlertPopup::SetTitle(const std::string& value) {
-  if (title) title->SetText(value);
+  if (!title) return;
+  title->SetText(value);
+  title->SetFontSize(72);
+  economy_ui::FitOnOneLine(title.get(), 680);
 }
 
 void AlertPopup::SetText(const std::string& value) {
@@ -44,6 +47,7 @@ void RegisterAlertPopup() {
     auto* p = PopupFrame<AlertPopup>(parent, "AlertPopup", size, "");
     eng::GameObject* root = p->gameObject();
     p->title = root->transform()->Find("Title")->gameObject()->GetComponent<eng::Text>();
+    CloseButton(root, size, Call<AlertPopup>(p, &AlertPopup::OnCloseButtonPressed));
     p->text = ui::Text("Text", root, "", 52, {760, 300}, {0, 20}, kBody);
     ui::Button("OkButton", root, TranslatedText::GetOkText(), {420, 150}, {0, -230}, Call<AlertPopup>(p, &AlertPopup::OnOkPressed),
                "UI/Button", kGreen);

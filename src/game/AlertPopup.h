@@ -17,6 +17,9 @@ class AlertPopup : public Popup {
   void SetTitle(const std::string& value);
   void SetText(const std::string& value);
   void OnOkPressed();
+  // The button and the close button: both close it.
+  void OnButtonPressed() { OnOkPressed(); }
+  void OnCloseButtonPressed() { OnOkPressed(); }
   void OnBackgroundClick() override { OnOkPressed(); }
 
   // Opens the alert on `scene` and completes once the player has closed it (at once, logged, when

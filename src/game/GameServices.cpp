@@ -6,6 +6,7 @@
 #include "game/CoinsSystem.h"
 #include "game/NotificationManager.h"
 #include "game/ProfileManager.h"
+#include "game/SmallPopups.h"
 #include "game/UserProfile.h"
 #include "game/ZiraziRoravManager.h"
 
@@ -21,6 +22,9 @@ eng::GameObject* BuildGameManagerObject() {
   go->AddComponent<AdsLifecycleManager>();
   // Schedules the reminders once per start-up (again after a restart, which builds this anew).
   go->AddComponent<NotificationManager>();
+#ifndef NDEBUG
+  go->AddComponent<DebugToolsPlacer>();
+#endif
   eng::GameObject::Create("UserProfileManager")->AddComponent<UserProfileManager>();
   return go;
 }

@@ -78,6 +78,13 @@ struct LevelMapTutorialParts {
   eng::GameObject* rewardedAdButton = nullptr;
 };
 
+// The open level-start popup: the pre-level bonus tutorial shows the counts it handed out.
+class IStartLevelPopup {
+ public:
+  virtual ~IStartLevelPopup() = default;
+  virtual void UpdateBonusesCount() = 0;
+};
+
 namespace screens {
 
 // Called by the level-start popup and the level map once their elements exist: the tutorials' layer
@@ -89,9 +96,30 @@ void SetFeatureTutorialHooks(std::function<void(const LevelStartTutorialParts&)>
                              std::function<void(const LevelMapTutorialParts&)> levelMap);
 
 // Popups of screens built in other parts of the game, opened by their template names.
-inline constexpr const char* kShopPopup = "Popups/ShopPopup";
-inline constexpr const char* kLevelStartPopup = "Popups/LevelStartPopup";
+inline constexpr const char* kShopPopup = "Popups/BuyCoinsPopup";
+inline constexpr const char* kLevelStartPopup = "Popups/StartLevelPopup";
+
+// The start-up's consent and the level map's buttons' popups.
+inline constexpr const char* kConsentPopup = "Popups/ConsentPopup";
+inline constexpr const char* kSettingsPopup = "Popups/SettingsPopup";
+inline constexpr const char* kUserProfilePopup = "Popups/UserProfilePopup";
+inline constexpr const char* kSalesPopup = "Popups/SalesPopup";
+inline constexpr const char* kSpinWheelPopup = "Popups/SpinWheelPopup";
+inline constexpr const char* kMoneyboxPopup = "Popups/MoneyboxPopup";
+inline constexpr const char* kRewardedAdsPopup = "Popups/RewardedAdsPopup";
+inline constexpr const char* kInitOfferPopup = "Popups/InitOfferPopup";
+inline constexpr const char* kAdvancedOfferPopup = "Popups/AdvancedOfferPopup";
+inline constexpr const char* kWinterOfferPopup = "Popups/WinterOfferPopup";
+inline constexpr const char* kSpringOfferPopup = "Popups/SpringOfferPopup";
 inline constexpr const char* kSeasonPassPopup = "Popups/SeasonPassPopup";
+inline constexpr const char* kBonusRushRewardsPopup = "Popups/BonusRushRewardsPopup";
+inline constexpr const char* kStarsLeaguePopup = "Popups/StarsLeaguePopup";
+inline constexpr const char* kAlertPopup = "Popups/AlertPopup";
+inline constexpr const char* kWinStreakPopup = "Popups/WinStreakPopup";
+// Parts of the level-start popup that other screens add when the game has them: the tutorials of
+// the bonuses and the win streak, the competition's panel. Each is a template built on the popup.
+inline constexpr const char* kStartLevelPopupTutorials = "Tutorials/StartLevelPopup";
+inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCompetitionPanel";
 inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
 // The object name of the level map's season-pass button (it carries the AnimatedButton).
 inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
@@ -101,7 +129,6 @@ inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
 // map's stars-league button. ILiveEvents drives the map's steps with them.
 inline constexpr const char* kBonusRushScale = "Events/BonusRushScale";
 inline constexpr const char* kBonusRushScalePlain = "Events/BonusRushScalePlain";
-inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCompetitionPanel";
 inline constexpr const char* kStarsLeagueButton = "Events/StarsLeagueButton";
 
 // Opens the popup template `name` on `scene` and completes once it has closed. False (and a log
@@ -122,5 +149,32 @@ GameScene* ActiveGameScene();
 BaseScene* GrantScene();
 // The first scene controller whose canvas is active, or null.
 BaseScene* FirstActiveScene();
+
+}  // namespace screens
+
+// The level map's list of level buttons (the progress cheat refreshes it).
+class ILevelList {
+ public:
+  virtual ~ILevelList() = default;
+  virtual void UpdateLevelButtons() = 0;
+};
+
+// The season pass's row in the coin shop (built by the season pass under kSeasonPassShopRow).
+class ISeasonPassShopRow {
+ public:
+  virtual ~ISeasonPassShopRow() = default;
+  // The scene the row opens its popups on: the shop's own parent scene.
+  virtual void SetScene(BaseScene* scene) = 0;
+};
+
+namespace screens {
+
+// The shop's, settings' and offers' own popups and the season pass's row in the shop.
+inline constexpr const char* kRateUsPopup = "Popups/RateUsPopup";
+inline constexpr const char* kLoadingPopup = "Popups/LoadingPopup";
+inline constexpr const char* kRewardPopup = "Popups/RewardPopup";
+inline constexpr const char* kDontGiveUpOfferPopup = "Popups/DontGiveUpOfferPopup";
+// Not a popup: the template of the season pass's row in the coin shop (an ISeasonPassShopRow).
+inline constexpr const char* kSeasonPassShopRow = "Shop/SeasonPassRow";
 
 }  // namespace screens

@@ -35,9 +35,11 @@ constexpr const char* kLevelAttempts = "level_attempts";
 }  // namespace
 
 int NextLevel() { return std::max(1, Get(kNextLevel)); }
+int StoredNextLevel() { return Get(kNextLevel); }
 void SetNextLevel(int level) { Set(kNextLevel, level); }
 int LastPlayedLevel() { return Get(kLastPlayedLevel); }
 void SetLastPlayedLevel(int level) { Set(kLastPlayedLevel, level); }
+bool HasLastPlayedLevel() { return Has(kLastPlayedLevel); }
 
 int LevelStars(int level) { return Get(Numbered(kLevelStars, level)); }
 void SetLevelStars(int level, int stars) { Set(Numbered(kLevelStars, level), stars); }

@@ -18,10 +18,13 @@ namespace StoredKeys {
 
 // "next_level": the furthest level open to play; 1 when nothing (or a value below 1) is stored.
 int NextLevel();
+// The stored value as it is: 0 before the first run has set it.
+int StoredNextLevel();
 void SetNextLevel(int level);
 // "last_played_level".
 int LastPlayedLevel();
 void SetLastPlayedLevel(int level);
+bool HasLastPlayedLevel();
 
 // "level_stars_" and the level number: the best stars of the level (0 to 3).
 int LevelStars(int level);

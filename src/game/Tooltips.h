@@ -1,7 +1,7 @@
 #pragma once
-// Tooltips: a bubble of content over a screen element, shown for a while. One tooltip is open at a
-// time: the one shown last becomes `currentTooltip` and every other hides; a tap outside the open
-// one hides it too. TooltipReward lists rewards (a picture and an amount per slot).
+// Tooltips: a small panel that a reward icon or chest shows for a while to list the rewards behind
+// it. One is open at a time in the whole game: showing one hides the one shown before.
+// TooltipReward fills a fixed set of slots; TooltipDynamicReward makes one icon per reward.
 
 #include <functional>
 #include <string>
@@ -9,44 +9,60 @@
 
 #include "board/model/ConfigRecords.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subscription.h"
 #include "engine/tasks/Task.h"
-
-namespace eng {
-class Image;
-class Text;
-}  // namespace eng
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class TooltipBase : public eng::Component {
  public:
-  // The object of the one open tooltip; setting it to null hides every tooltip.
+  eng::Ref<eng::GameObject> tooltipContent;
+  // The tooltip object shown last (compared by identity only), shared by every tooltip.
   static eng::ReactiveProperty<const eng::GameObject*> currentTooltip;
 
-  eng::Ref<eng::GameObject> content;
-
-  // Shows the content, becomes the open tooltip, waits `delayMs` (ended early when this tooltip
-  // goes) and hides the content.
-  eng::Task<void> ShowTooltip(int delayMs);
-  void Hide();
-  bool IsShown() const;
+  // Shows the panel for `delay` milliseconds; the wait ends early, without hiding, when the
+  // tooltip goes.
+  eng::Task<void> ShowTooltip(int delay);
+  void ClickOutside();
+  void Hide() { ClickOutside(); }
+  bool IsShown() const { return tooltipContent && tooltipContent->activeSelf(); }
 
  protected:
-  void Awake() override;
-  void Update() override;
+  void Start() override;
 
  private:
-  int shownTimes_ = 0;
+  eng::Subscription current_;
+};
+
+class RewardIcon : public eng::Component {
+ public:
+  eng::Ref<eng::Text> Amount;
+  eng::Ref<eng::Image> Icon;
 };
 
 class TooltipReward : public TooltipBase {
  public:
-  struct Slot {
-    eng::Ref<eng::Image> icon;
-    eng::Ref<eng::Text> amount;
-  };
-  std::vector<Slot> slots;
+  std::vector<eng::Ref<eng::Image>> rewardTooltipIcons;
+  std::vector<eng::Ref<eng::Text>> rewardTooltipText;
+  // The picture of a reward kind, as the parent reward icon shows it.
+  using SpriteOf = std::function<std::string(DailyBonusType)>;
 
-  // Slot i shows reward i's picture (from `spriteOf`) and amount in decimal; further slots hide.
-  void SetInfo(const std::vector<RewardItem>& rewards, const std::function<std::string(DailyBonusType)>& spriteOf);
+  void SetInfo(const std::vector<RewardItem>& rewards, const SpriteOf& parent);
 };
+
+class TooltipDynamicReward : public TooltipBase {
+ public:
+  std::string coinsIcon, lollipopIcon, crossIcon, bombBonusIcon, lineBonusIcon, bombIcon, colorBombIcon;
+  eng::Ref<RewardIcon> rewardIconTemplate;
+  // Makes a copy of the pattern under a parent (set with the template: objects are not copied).
+  std::function<RewardIcon*(eng::GameObject* parent)> cloneIcon;
+  std::vector<eng::Ref<RewardIcon>> rewardTooltipIcons;
+
+  void SetInfo(const std::vector<RewardItem>& rewards);
+  std::string GetRewardSprite(DailyBonusType type) const;
+};
+
+// The two tooltips' templates: "Tooltips/TooltipReward" (four slots) and
+// "Tooltips/TooltipDynamicReward".
+void RegisterTooltips();

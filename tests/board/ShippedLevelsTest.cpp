@@ -96,7 +96,7 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsWithGoalsItCanReach) {
         EXPECT_FALSE(row || column) << "a line of three at " << x << "," << y;
       }
     }
-    EXPECT_GE(playable, 30);
+    EXPECT_GE(playable, 25);  // a whole 5 x 5 board at the least
 
     // Goals with targets the level can reach, none met before the first move.
     ASSERT_FALSE(level.goals.empty());
@@ -142,7 +142,7 @@ TEST_F(ShippedLevelsTest, TheFirstLevelsArePlainBoards) {
 }
 
 // Past the plain levels every floor element and every piece the file places is one a mechanic of
-// the board's list takes charge of, and every goal asks for something the level holds.
+// the board's list (or the conveyor) takes charge of, and every goal asks for something the level holds.
 TEST_F(ShippedLevelsTest, TheMechanicLevelsPlaceOnlyWhatAMechanicPlays) {
   const GameMechanicList mechanics = CreateGameMechanics();
   for (int n = kLastPlainLevel + 1; Level::Exists(n); ++n) {
@@ -154,7 +154,7 @@ TEST_F(ShippedLevelsTest, TheMechanicLevelsPlaceOnlyWhatAMechanicPlays) {
       ASSERT_NE(cell, nullptr);
       const LevelTileKind kind = cell->kind();
       const bool piece = kind == LevelTileKind::SpecialBlockTile || kind == LevelTileKind::CollectableTile ||
-                         kind == LevelTileKind::BombGemTile;
+                         kind == LevelTileKind::BombGemTile || kind == LevelTileKind::ScarabTile;
       const bool element = cell->elementType != ElementType::None;
       if (!piece && !element) continue;
       ++mechanicCells;
@@ -171,8 +171,11 @@ TEST_F(ShippedLevelsTest, TheMechanicLevelsPlaceOnlyWhatAMechanicPlays) {
       if (piece) {
         EXPECT_EQ(pieceClaims, 1) << NameOf(kind) << " at cell " << idx;
       }
+      // A belt is the conveyor's, which the board builds beside the mechanics.
+      const bool belt = cell->elementType == ElementType::TransporterClockwise ||
+                        cell->elementType == ElementType::TransporterAnticlockwise;
       if (element) {
-        EXPECT_EQ(elementClaims, 1) << NameOf(cell->elementType);
+        EXPECT_EQ(elementClaims, belt ? 0 : 1) << NameOf(cell->elementType);
       }
     }
     EXPECT_GT(mechanicCells, 0) << "a mechanic level without a mechanic";

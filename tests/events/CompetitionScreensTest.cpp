@@ -189,6 +189,26 @@ TEST_F(CompetitionScreens, AnEmptyRowOnAPrizePlaceKeepsItsPrizeAndNamesFromTheSe
   Screenshot("competition-running.png");
 }
 
+TEST_F(CompetitionScreens, ABadStandingsAnswerKeepsTheStoredRecordOnScreenAndClosesTheLoadingPanel) {
+  Store({Player(id, 2, 1), Player("rival", 1, 2)});
+  Advance(61);  // past the answer's cache
+  Connect(scripted.Url(""), 1s);
+  for (const FaultServer::Reply& answer : {FaultServer::Reply{200, "<html>maintenance</html>"},
+                                           FaultServer::Reply{500, R"({"error":"boom"})"}}) {
+    scripted.Script("/get_competition_progress", answer);
+    CompetitionPopup* p = OpenStandings();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Shown<NetLoaderPanel>(), nullptr);
+    EXPECT_TRUE(p->content->activeSelf());
+    EXPECT_EQ(p->playerInfos[0]->progressLabel->text(), "2/3");
+    EXPECT_TRUE(p->playerInfos[0]->playerInfoPanel->activeSelf());
+    EXPECT_FALSE(p->playerInfos[2]->infoPanels[2]->activeSelf());
+    EXPECT_EQ(CompetitionService::OwnPlayer()->Score, 2) << "the stored record stays";
+    p->Close();
+    engine.RunFrames(40);
+  }
+}
+
 TEST_F(CompetitionScreens, ALossShowsItsPanelAndForgetsTheRecord) {
   NoServer();
   Store({Player("a", 3, 1), Player("b", 3, 2), Player("c", 3, 3), Player(id, 2, 4)});

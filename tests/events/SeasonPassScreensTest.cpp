@@ -198,9 +198,9 @@ TEST_F(SeasonPassScreens, AnIconShowsItsRewardAChestOrItsCustomPicture) {
   }
   // The chest's tooltip lists both rewards; a third slot hides.
   TooltipReward* tip = Row(p, 3)->freeReward->rewardTooltip.get();
-  EXPECT_EQ(tip->slots[0].icon->sprite()->name(), "Gem/GreenCandyHorizontalStriped");
-  EXPECT_EQ(tip->slots[1].amount->text(), "20");
-  EXPECT_FALSE(tip->slots[2].icon->gameObject()->activeSelf());
+  EXPECT_EQ(tip->rewardTooltipIcons[0]->sprite()->name(), "Gem/GreenCandyHorizontalStriped");
+  EXPECT_EQ(tip->rewardTooltipText[1]->text(), "20");
+  EXPECT_FALSE(tip->rewardTooltipIcons[2]->gameObject()->activeSelf());
 }
 
 TEST_F(SeasonPassScreens, TappingAnIconClaimsItOrTellsWhyNot) {
@@ -434,6 +434,8 @@ TEST_F(SeasonPassScreens, TheOfferGrantsThePassOnlyOnAConfirmedPurchase) {
       EXPECT_TRUE(Shows(Row(p, 2)->passReward->claimButton));  // step 2 is left to claim here
       EXPECT_EQ(pass->CountOfAvailablePassRewards.Value(), 1);
       EXPECT_TRUE(ReportedAt(season_pass::kPassPurchaseContext));
+      engine.RunSeconds(1);
+      Screenshot("premium-active.png");
     }
     EXPECT_EQ(StoredKeys::Boosters(BoosterType::Bomb), bombs + (c.granted ? 1 : 0));
     EXPECT_EQ(StoredKeys::Coins(), coins);

@@ -127,21 +127,22 @@ TEST_F(Pacing, TheRoadToTheNextLevelWaitsForALoadFiveSecondsAndForTheShowUntilIt
     const int shows = InterstitialShows();
     win->NextLevel();
     engine.RunFrames(3);
-    EXPECT_FALSE(NextBoardOf(level + 1));
+    EXPECT_FALSE(Onward(level + 1));
     if (c.answerLoad) {
       AnswerInterstitial(eng::AdAnswer::Kind::Loaded);
       engine.RunFrames(3);
       EXPECT_EQ(InterstitialShows(), shows + 1);
-      EXPECT_FALSE(NextBoardOf(level + 1));
+      EXPECT_FALSE(Onward(level + 1));
     }
     if (c.answerShow) {
       AnswerInterstitial(eng::AdAnswer::Kind::Shown);
     } else {
       engine.RunSeconds(c.bound - 0.3);
-      EXPECT_FALSE(NextBoardOf(level + 1)) << "went on too early";
+      EXPECT_FALSE(Onward(level + 1)) << "went on too early";
     }
-    EXPECT_TRUE(WaitFor([&] { return NextBoardOf(level + 1); }, 60));
+    EXPECT_TRUE(WaitFor([&] { return Onward(level + 1); }, 60));
     if (c.answerShow) AnswerInterstitial(eng::AdAnswer::Kind::Closed);
+    EXPECT_TRUE(PlayFromStartPopup(level + 1));
     engine.RunFrames(3);
     ++level;
   }

@@ -130,6 +130,15 @@ class LevelFlow : public ::testing::Test {
     return active ? active->name : "";
   }
 
+  // The road after a win has gone on to level `id`: its start popup is open, or its board is up.
+  bool Onward(int id) { return Shown<StartLevelPopup>() != nullptr || NextBoardOf(id); }
+  // Presses Play on the open level-start popup and waits for that level's board to start.
+  bool PlayFromStartPopup(int id) {
+    StartLevelPopup* start = nullptr;
+    if (!WaitFor([&] { return (start = Shown<StartLevelPopup>()) != nullptr; }, 600)) return false;
+    start->Play();
+    return WaitFor([&] { return NextBoardOf(id) && Game()->gameStarted; }, 1200);
+  }
   // The board state is on screen with level `id` on it.
   bool NextBoardOf(int id) { return State() == "gameplay" && Board() && Board()->level && Board()->level->id == id; }
   // Plays level `id` with the stored next level `next` up to the point where the player moves.

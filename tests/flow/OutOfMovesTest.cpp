@@ -65,7 +65,10 @@ TEST_F(OutOfMoves, EachPaidContinueOfAnAttemptCostsTheNextPriceOnceAndAReplaySta
 TEST_F(OutOfMoves, TooFewCoinsLeadThroughTheShopBackToAFreshOfferAtTheSamePrice) {
   for (bool shop : {false, true}) {
     SCOPED_TRACE(shop ? "with the coin shop" : "without it");
-    if (shop) StandIn(screens::kShopPopup);
+    if (shop)
+      StandIn(screens::kShopPopup);
+    else
+      engine.templates().Unregister(screens::kShopPopup);
     StoredKeys::SetCoins(99);
     Enter(3, 3);
     NoMovesOrTimePopup* p = Again();
@@ -182,7 +185,10 @@ TEST_F(OutOfMoves, ADueFailOfferOpensOverThePopupAndTheLevelEndsWhenItCloses) {
   StoredKeys::SetNextLevel(22);
   for (bool offer : {false, true}) {
     SCOPED_TRACE(offer ? "with the offer popup" : "without it");
-    if (offer) StandIn("Popups/InitOfferPopup");
+    if (offer)
+      StandIn("Popups/InitOfferPopup");
+    else
+      engine.templates().Unregister("Popups/InitOfferPopup");
     StoredKeys::AutoShowOfferTodayMode.Set(0);
     Enter(22, 22);
     NoMovesOrTimePopup* p = LevelFlow::OutOfMoves();

@@ -185,5 +185,7 @@ TEST_P(PresenterInvariant, TheFastPresenterPlaysTheSameGame) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PresenterInvariant, ::testing::Range(1, 68),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(GroupAndMovingPieces, PresenterInvariant, ::testing::Range(68, 81),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

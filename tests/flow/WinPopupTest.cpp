@@ -123,6 +123,7 @@ TEST_F(WinRoad, AChestLevelGrantsItsChestOnceOnItsFirstWinWhicheverButtonLeaves)
 
 TEST_F(WinRoad, OnlyTheFirstOfItsButtonsActs) {
   StandIn(screens::kLevelStartPopup);
+  StoredKeys::AppAlreadyRated.Set(1);  // level 8 asks for a rating otherwise
   const struct {
     const char* name;
     std::vector<const char*> presses;
@@ -159,10 +160,9 @@ TEST_F(WinRoad, OnlyTheFirstOfItsButtonsActs) {
   }
 }
 
-TEST_F(WinRoad, NextOpensTheStartPopupOfTheFrontierLevelOrStartsItsBoardWithoutOne) {
-  // No start popup in this build: the next level's board starts at once.
+TEST_F(WinRoad, NextOpensTheStartPopupOfTheFrontierLevelWhosePlayStartsItsBoard) {
   WinAndNext(3, 3);
-  EXPECT_TRUE(WaitFor([&] { return NextBoardOf(4) && Game()->gameStarted; }, 1200));
+  EXPECT_TRUE(PlayFromStartPopup(4));
   // A replayed old level leads on to the frontier level, not to the level after the replayed one.
   StandIn(screens::kLevelStartPopup);
   WinAndNext(2, 6);
@@ -286,7 +286,7 @@ TEST_F(WinRoad, TheRatingPromptOpensOncePerLevelReachedNeverOnceRatedAndNoInters
   Settle(2);
   EXPECT_EQ(InterstitialShows(), 0);
   EXPECT_EQ(StoredKeys::InterstitialSkippedLevels.Get(), 3);
-  EXPECT_TRUE(NextBoardOf(9));
+  EXPECT_TRUE(PlayFromStartPopup(9));
   EXPECT_TRUE(eng::Prefs().HasKey("Rate_Dialog_9"));
   // The same next level again: no prompt.
   WinAndNext(8, 9);

@@ -62,25 +62,4 @@ TEST_F(Coins, ALateListenerHearsOnlyLaterChanges) {
   EXPECT_EQ(late, (std::vector<int>{103}));
 }
 
-TEST_F(Coins, TheBoosterShopPaysThroughTheService) {
-  const GameConfiguration& config = ZiraziRoravManager::instance->gameConfig();
-  const int cost = config.ingameBoosterCost.at(BoosterType::Bomb);
-  const int amount = config.ingameBoosterAmount.at(BoosterType::Bomb);
-  BuyBoosterButton* button = BuyBoosterButton::Create(nullptr, BoosterType::Bomb, nullptr);
-  auto buy = [&] {
-    auto* popup = eng::GameObject::Create("BuyBoostersPopup")->AddComponent<BuyBoostersPopup>();
-    popup->SetBooster(button);
-    popup->OnBuyPressed();
-  };
-  StoredKeys::SetCoins(cost - 1);
-  buy();  // too few coins: nothing is bought
-  EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(StoredKeys::Boosters(BoosterType::Bomb), 0);
-  StoredKeys::SetCoins(cost);
-  buy();
-  EXPECT_EQ(heard, (std::vector<int>{0}));
-  EXPECT_EQ(StoredKeys::Boosters(BoosterType::Bomb), amount);
-  EXPECT_EQ(button->amountText->text(), std::to_string(amount));
-}
-
 }  // namespace

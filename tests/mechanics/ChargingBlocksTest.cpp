@@ -11,6 +11,7 @@
 #include "board/look/TilePool.h"
 #include "board/turn/BombGem.h"
 #include "board/turn/LampActivated.h"
+#include "board/view/BoardPresenter.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "framework/ObjectPool.h"
@@ -153,6 +154,27 @@ INSTANTIATE_TEST_SUITE_P(Candidates, TwoLamps,
                                            TwoLampsCase{"four", "aaRRBRmm", 4, 3, 1},
                                            TwoLampsCase{"a bomb gem among five", "aagRRBRm", 5, 3, 2}),
                          test::CaseName());
+
+TEST_F(ChargingBlocks, AsThePlayerSeesItTheCandiesChangeOnceTheFlightsLandAndNotInALevelLeftMeanwhile) {
+  board->SetPresenter(std::make_unique<BoardPresenter>(*board));
+  LoadRows({".....", ".....", "..a..", ".....", "....."}, {{'a', test::Block("LampActive2")}});
+  auto& lamps = Mechanic<LampGameMechanic>();
+  Hit(2, 2);
+  eng::Task<void> release = lamps.TurnEndUpdate(board);
+  EXPECT_EQ(TypeAt(2, 2), SB::Lamp) << "the lamp goes back at once";
+  engine.RunSeconds(0.4);
+  EXPECT_EQ(LampCandies(), 0);
+  engine.RunSeconds(0.3);
+  EXPECT_TRUE(release.IsCompleted());
+  EXPECT_EQ(LampCandies(), 3);
+
+  for (int i = 0; i < 3; ++i) Hit(2, 2);
+  eng::Task<void> cut = lamps.TurnEndUpdate(board);
+  board->CancelLevel();
+  engine.RunSeconds(1);
+  EXPECT_TRUE(cut.IsCompleted());
+  EXPECT_EQ(LampCandies(), 3);
+}
 
 TEST_F(ChargingBlocks, ATurnEndWithoutAnArmedLampOnlyWritesItsLine) {
   LoadRows({"RRBRl"}, {{'l', test::Block("LampActive2")}});
@@ -431,6 +453,27 @@ TEST_F(ChainGenerators, TheGemThatBecomesACollectableIsNeverOneOfTheCurrentMatch
   EXPECT_EQ(c->type, CollectableType::MultilayerCollectableLayer3);
   EXPECT_FALSE(blue->activeSelf()) << "retired once nobody watches";
   board->matches.clear();
+}
+
+TEST_F(ChainGenerators, AsThePlayerSeesItTheCellHoldsTheCollectableWhileTheGemStaysInSightForItsFlight) {
+  board->SetPresenter(std::make_unique<BoardPresenter>(*board));
+  LoadRows({"RRBRv", "GYGYe"}, legend);
+  Match match;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x)
+      if (!(x == 2 && y == 0)) match.AddTile(board->GetTile(x, y));
+  board->matches.push_back(match);
+  eng::GameObject* blue = board->GetTile(2, 0);
+  Hit(4, 1);
+  board->matches.clear();
+  ASSERT_NE(PieceAt<Collectable>(2, 0), nullptr);
+  EXPECT_TRUE(blue->activeSelf());
+  EXPECT_TRUE(blue->GetComponent<Tile>()->isInDescruction);
+  engine.RunSeconds(0.4);
+  EXPECT_TRUE(blue->activeSelf());
+  engine.RunSeconds(0.3);
+  EXPECT_FALSE(blue->activeSelf()) << "pooled after 0.6 s";
+  EXPECT_NE(PieceAt<Collectable>(2, 0), nullptr);
 }
 
 TEST_F(ChainGenerators, WithoutATargetTheHeadStillGoesAndTheChainIsLocked) {

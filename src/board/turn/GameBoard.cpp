@@ -171,6 +171,7 @@ void GameBoard::ResetLevelData(std::shared_ptr<Level> newLevel) {
     if (m) m->Reset();
   FillEligibleCollectables();
   remainedMoves = 0;
+  rerolls_ = {};
   consecutiveCascades = 0;
   // The level's result reports the boosters used in this level only.
   ClearBoosterUses();

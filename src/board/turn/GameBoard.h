@@ -205,6 +205,13 @@ class GameBoard : public eng::Component {
   // True when the last no-move check (or the level set-up) gave up after its re-rolls: the level
   // cannot go on.
   bool noMovesLeft() const { return noMovesLeft_; }
+  // Re-rolls of the running level: at its set-up (a start without a move) and during play. The
+  // level tools read them: a shipped level should not need a re-roll to start.
+  struct RerollCount {
+    int atSetUp = 0;
+    int inPlay = 0;
+  };
+  const RerollCount& rerolls() const { return rerolls_; }
 
   // ---- what the mechanics answer (first claimant / any, in list order)
   bool isIce(const LevelTile* levelTile) const;
@@ -352,6 +359,7 @@ class GameBoard : public eng::Component {
 
   bool tutorialMode_ = false;
   bool noMovesLeft_ = false;
+  RerollCount rerolls_;
   eng::Vec2 fittedScreen_{};  // the screen size the camera was fitted to
   CascadePraise praise_;
   // Shows the praise over the board, when there is one.

@@ -239,6 +239,7 @@ bool GameBoard::RerollUntilAMoveExists(bool showNotice) {
     if (AMoveExists()) return true;
     if (i == kMaxRerolls) return false;
     if (i == 0 && showNotice) presenter().ShowRegenNotice();
+    ++(showNotice ? rerolls_.inPlay : rerolls_.atSetUp);
     RegenerateLevel();
     SwapLines ignored;
     possibleSwaps = DetectPossibleSwaps(ignored);

@@ -87,6 +87,7 @@ eng::Task<void> LiveEvents::HandleBonusRush(eng::GameObject* mapScale) {
 // ---------------------------------------------------------------- season pass
 
 bool LiveEvents::IsSeasonStarted() const { return Pass() && Pass()->IsSeasonStarted(); }
+bool LiveEvents::ReceivedFreeSeasonRewards() const { return Pass() && Pass()->ReceivedFreeRewards.Count() > 0; }
 int LiveEvents::SeasonProgress() const { return Pass() ? Pass()->Progress.Value() : 0; }
 
 void LiveEvents::SetSeasonProgress(int value) {

@@ -28,6 +28,7 @@ class LiveEvents : public eng::Component, public ILiveEvents {
 
   // Season pass.
   bool IsSeasonStarted() const override;
+  bool ReceivedFreeSeasonRewards() const override;
   int SeasonProgress() const override;
   void SetSeasonProgress(int value) override;
   bool IsPassActivated() const override;

@@ -44,4 +44,27 @@ eng::Task<bool> OpenAndWait(BaseScene* scene, std::string name) {
   co_return popup != nullptr;
 }
 
+namespace {
+std::function<void(const LevelStartTutorialParts&)>& LevelStartHook() {
+  static std::function<void(const LevelStartTutorialParts&)> hook;
+  return hook;
+}
+std::function<void(const LevelMapTutorialParts&)>& LevelMapHook() {
+  static std::function<void(const LevelMapTutorialParts&)> hook;
+  return hook;
+}
+}  // namespace
+
+void AttachLevelStartTutorials(const LevelStartTutorialParts& parts) {
+  if (LevelStartHook()) LevelStartHook()(parts);
+}
+void AttachLevelMapTutorials(const LevelMapTutorialParts& parts) {
+  if (LevelMapHook()) LevelMapHook()(parts);
+}
+void SetFeatureTutorialHooks(std::function<void(const LevelStartTutorialParts&)> levelStart,
+                             std::function<void(const LevelMapTutorialParts&)> levelMap) {
+  LevelStartHook() = std::move(levelStart);
+  LevelMapHook() = std::move(levelMap);
+}
+
 }  // namespace screens

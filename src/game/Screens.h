@@ -3,6 +3,7 @@
 // (the level map, the sales popup, the rewarded-video tutorial), which implement these interfaces
 // and are found in the loaded scenes.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,9 @@
 
 class BaseScene;
 class GameScene;
+namespace eng {
+class GameObject;
+}
 
 // The level map's scene controller.
 class ILevelMapView {
@@ -45,6 +49,35 @@ class ISeasonPassPopup {
   virtual eng::Task<void> RunTutorial() = 0;
 };
 
+// What the level map's chain of checks awaits of its feature tutorials.
+class ILevelMapTutorials {
+ public:
+  virtual ~ILevelMapTutorials() = default;
+  virtual eng::Task<void> StartSeasonPassTutorial() = 0;
+  virtual eng::Task<void> StartUserProfileTutorial() = 0;
+  // The daily-bonus step's check: at most once a run of the app unless no rule held.
+  virtual bool RewardedAdTutorialShownInCurrentSession() const = 0;
+  virtual void SetRewardedAdTutorialShownInCurrentSession(bool shown) = 0;
+  virtual eng::Task<void> CheckRewardedAdTutorial() = 0;
+};
+
+// The elements of the level-start popup its feature tutorials lift (the tutorials end with it).
+struct LevelStartTutorialParts {
+  eng::GameObject* popup = nullptr;            // the popup's root, on its canvas
+  eng::GameObject* bonusesPanel = nullptr;     // the group of bonus buttons
+  eng::GameObject* colorBombBonus = nullptr;   // the colour-bomb bonus button
+  eng::GameObject* winStreakPanel = nullptr;   // the win-streak strip
+  eng::GameObject* winStreakInfoButton = nullptr;  // its information button (an AnimatedButton)
+  std::function<void()> updateBonusesCount;    // the bonus buttons show their stored counts again
+};
+// The buttons of the level map its feature tutorials point at.
+struct LevelMapTutorialParts {
+  eng::GameObject* map = nullptr;  // the map's root, on its canvas
+  eng::GameObject* seasonPassButton = nullptr;
+  eng::GameObject* profileButton = nullptr;
+  eng::GameObject* rewardedAdButton = nullptr;
+};
+
 // The open level-start popup: the pre-level bonus tutorial shows the counts it handed out.
 class IStartLevelPopup {
  public:
@@ -53,6 +86,14 @@ class IStartLevelPopup {
 };
 
 namespace screens {
+
+// Called by the level-start popup and the level map once their elements exist: the tutorials' layer
+// attaches its feature tutorials (they start themselves); nothing in a build without them.
+void AttachLevelStartTutorials(const LevelStartTutorialParts& parts);
+void AttachLevelMapTutorials(const LevelMapTutorialParts& parts);
+// Set by the tutorials' layer.
+void SetFeatureTutorialHooks(std::function<void(const LevelStartTutorialParts&)> levelStart,
+                             std::function<void(const LevelMapTutorialParts&)> levelMap);
 
 // Popups of screens built in other parts of the game, opened by their template names.
 inline constexpr const char* kShopPopup = "Popups/BuyCoinsPopup";

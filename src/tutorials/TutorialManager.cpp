@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "framework/FileUtils.h"
 #include "framework/UiBuilder.h"
+#include "tutorials/FeatureTutorials.h"
 #include "tutorials/LevelTutorial.h"
 #include "tutorials/TutorialArt.h"
 
@@ -272,7 +273,10 @@ bool TutorialManager::NextLevelHasTutorial() const {
   return false;
 }
 
-bool TutorialManager::ShouldShowRewardedAdTutorial() const { return false; }
+bool TutorialManager::ShouldShowRewardedAdTutorial() const {
+  // Only a map that carries the tutorial can show it: without one the win popup goes on as usual.
+  return screens::Find<ILevelMapTutorials>() && RewardedAdTutorial::ShouldShowRewardedAdTutorial();
+}
 
 void TutorialManager::EndRun(TutorialBase* tutorial) {
   if (auto* level = dynamic_cast<LevelTutorial*>(tutorial)) level->CleanUpAfterFailure(*this);
@@ -359,4 +363,5 @@ eng::Task<void> TutorialManager::StartTutorials() {
 
 void RegisterTutorialTemplates() {
   eng::Engine::Get().templates().Register(TutorialManager::kTemplate, BuildManager);
+  screens::SetFeatureTutorialHooks(AttachLevelStartFeatureTutorials, AttachLevelMapFeatureTutorials);
 }

@@ -151,6 +151,14 @@ class LevelTutorialsTest : public TutorialFlow {
       }
     }
     ASSERT_TRUE(WaitFor([&] { return Manager()->running() == nullptr; }, 900)) << "the run ends";
+    // Nothing stays over the cover, the pieces the demonstrations' matches sent back to their pool
+    // and drew again since included.
+    Settle(0.5);
+    for (int y = 0; y < Board()->height(); ++y)
+      for (int x = 0; x < Board()->width(); ++x)
+        if (Board()->GetTile(x, y)) {
+          EXPECT_LT(FirstOrder(x, y), TutorialManager::kCoverOrder) << x << "," << y;
+        }
     EXPECT_FALSE(CoverShown());
     EXPECT_FALSE(Board()->IsTutorialMode());
     bool stores = false;
@@ -200,6 +208,44 @@ TEST_F(LevelTutorialsTest, EveryTutorialRunsOnItsLevelShowsItsTextsEndsAndIsStor
     engine.RunFrames(5);
     EXPECT_EQ(Manager()->running(), nullptr);
   }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// What the spotlights leave behind on their shipped levels: the syrup generator's block gets its own
+// orders back (the relative raise), the under-layer's elements lie at -1 on their own layer again.
+TEST_F(TutorialFlow, SpotlightsLeaveTheOrdersTheirTablesGive) {
+  ShippedLevel(50);
+  Enter(50, 50);
+  ASSERT_TRUE(WaitFor([&] { return CoverShown(); }, 60));
+  auto* link = Board()->GetTile(3, 4)->GetComponent<Linker4x4>();
+  ASSERT_TRUE(link && link->LinkToParent);
+  std::vector<std::pair<eng::SpriteRenderer*, int>> raised;
+  for (auto* r : link->LinkToParent->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(false))
+    raised.emplace_back(r, r->sortingOrder());
+  ASSERT_GE(raised.size(), 1u);
+  ASSERT_TRUE(WaitFor([&] { return Manager()->running() == nullptr; }, 900));
+  for (auto [r, order] : raised) EXPECT_EQ(r->sortingOrder(), order - (TutorialManager::kCoverOrder + 1));
+
+  ShippedLevel(25);
+  Enter(25, 25);
+  ASSERT_TRUE(WaitFor([&] { return CoverShown(); }, 60));
+  eng::SpriteRenderer* element = Board()->GetTileElement(4, 4)->GetComponent<eng::SpriteRenderer>();
+  const std::string layer = "Background";
+  EXPECT_EQ(element->sortingOrder(), TutorialManager::kCoverOrder + 1);
+  EXPECT_EQ(FirstOrder(4, 4), TutorialManager::kCoverOrder + 2) << "the piece over its element, both over the cover";
+  ASSERT_TRUE(WaitFor([&] { return Manager()->running() == nullptr; }, 900));
+  for (int y = 2; y <= 6; ++y)
+    for (int x = 2; x <= 6; ++x) {
+      auto* r = Board()->GetTileElement(x, y)->GetComponent<eng::SpriteRenderer>();
+      EXPECT_EQ(r->sortingOrder(), -1);
+      EXPECT_EQ(r->sortingLayerName(), layer);
+      EXPECT_EQ(FirstOrder(x, y), 0);
+    }
 }
 
 }  // namespace

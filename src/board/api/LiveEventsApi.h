@@ -64,6 +64,8 @@ class ILiveEvents {
 
   // Season pass.
   virtual bool IsSeasonStarted() const { return false; }
+  // The player has claimed at least one free reward of the running season.
+  virtual bool ReceivedFreeSeasonRewards() const { return false; }
   virtual int SeasonProgress() const { return 0; }
   virtual void SetSeasonProgress(int /*value*/) {}
   // The premium track of the current season is unlocked (no interstitials meanwhile).

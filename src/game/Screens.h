@@ -121,12 +121,8 @@ inline constexpr const char* kWinStreakPopup = "Popups/WinStreakPopup";
 // the bonuses and the win streak, the competition's panel. Each is a template built on the popup.
 inline constexpr const char* kStartLevelPopupTutorials = "Tutorials/StartLevelPopup";
 inline constexpr const char* kStartLevelCompetitionPanel = "Events/StartLevelCompetitionPanel";
-inline constexpr const char* kSeasonPassBuyPopup = "Popups/SeasonPassBuyPopup";
 // The object name of the level map's season-pass button (it carries the AnimatedButton).
 inline constexpr const char* kSeasonPassButton = "SeasonPassButton";
-// Parts of the level-start popup that other screens add when the game has them: the tutorials of
-// the bonuses and the win streak.
-inline constexpr const char* kStartLevelPopupTutorials = "Tutorials/StartLevelPopup";
 // The live events' pieces of other screens, instantiated by name (Templates::Instantiate): the
 // bonus rush's scale (on the map, its tap opens the stage list; the plain one does nothing on a
 // tap), the level-start popup's competition panel (it decides by itself what it shows) and the

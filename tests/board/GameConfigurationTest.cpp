@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/model/GameConfiguration.h"
+#include "board/model/Level.h"
 #include "board/model/GameplayConstants.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -240,7 +241,7 @@ TEST_F(GameConfigurationTest, TheShippedResourceLoadsAndGivesEveryKey) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   EXPECT_EQ(cfg.maxFieldSize, 9);
   EXPECT_FLOAT_EQ(cfg.defaultZoomLevel, 1.5f);
-  EXPECT_EQ(cfg.levelsCount, 24);
+  EXPECT_EQ(cfg.levelsCount, Level::Count()) << "the levels the game ships";
   EXPECT_EQ(cfg.dailyBonus.size(), 7u);
   EXPECT_EQ(cfg.spinWheelItems.size(), 8u);
 

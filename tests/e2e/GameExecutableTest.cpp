@@ -595,7 +595,7 @@ TEST_F(GameExecutable, AKillWhileAClaimedPassRewardShowsKeepsTheClaimAndItsCoins
     ASSERT_TRUE(store.Open((data / "settings.db").string()));
     coins = store.GetInt("num_coins");
   }
-  const std::string clicks = Script("claim.txt", "120 click 45 940\n150 click 155 893\n260 click 120 390\n");
+  const std::string clicks = Script("claim.txt", "120 click 45 940\n150 click 155 867\n260 click 120 390\n");
   {
     Background game = Spawn(Headless(100000) + " --realtime --input '" + clicks + "'");
     ASSERT_TRUE(WaitForLog("season pass: step 1 free reward claimed")) << Log();
@@ -629,7 +629,7 @@ TEST_F(GameExecutable, UnderAWindowTheSeasonPassPopupShows) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   ASSERT_EQ(Run(Headless(30)), 0) << Output();
   StoreInt("next_level", 10);
-  const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 893\n");
+  const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 867\n");
   const fs::path shot = dir / "season-pass-window.png";
   ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 300 --input '" + clicks +
                             "' --screenshot '" + shot.string() + "'"),

@@ -44,6 +44,7 @@ TEST_F(Pacing, AfterAWinTheSkipCounterSpacesThemUpToTheLevelLimitAndTwoOfThreeWi
 }
 
 TEST_F(Pacing, NothingIsShownOrCountedWhileAdsAreOffOrSomethingElseComesFirst) {
+  const int last = manager->gameConfig().levelsCount;
   const struct {
     const char* name;
     std::function<void(test::FakeEvents&, test::FakeTutorials&)> setUp;
@@ -54,9 +55,9 @@ TEST_F(Pacing, NothingIsShownOrCountedWhileAdsAreOffOrSomethingElseComesFirst) {
       {"interstitials bought off", [](auto&, auto&) { StoredKeys::DisableAd.Set(1); }, false},
       {"the premium pass", [](auto& e, auto&) { e.passActivated = true; }, false},
       {"a tutorial due on the next level", [](auto&, auto& t) { t.due = true; }, false},
-      {"the stars league", [](auto&, auto&) {
-         StoredKeys::SetNextLevel(25);
-         for (int level = 1; level <= 24; ++level) StoredKeys::SetLevelStars(level, 1);
+      {"the stars league", [last](auto&, auto&) {
+         StoredKeys::SetNextLevel(last + 1);
+         for (int level = 1; level <= last; ++level) StoredKeys::SetLevelStars(level, 1);
        }, false},
   };
   for (const auto& c : cases) {

@@ -56,12 +56,13 @@ struct SliderCase {
 };
 
 TEST_F(WinRoad, ItShowsTheStarsTheTickedGoalsAndTheWayFromTheLastChestToTheNext) {
-  // Chests at levels 5, 10, 15 and 20 of 24.
+  // Chests at levels 5, 10, 15 and 20; past the last chest the road runs to the last level.
+  const float last = static_cast<float>(manager->gameConfig().levelsCount);
   const SliderCase cases[] = {
       {"first win of the first chest level", 5, 5, 3000, 3, 0, 5, 4, 5},
       {"first win between two chests", 7, 7, 2000, 2, 5, 10, 6, 7},
       {"replay of an older level", 3, 12, 1000, 1, 10, 15, 10, 10},
-      {"no chest after the next level", 22, 22, 3000, 3, 20, 24, 21, 22},
+      {"no chest after the next level", 22, 22, 3000, 3, 20, last, 21, 22},
   };
   for (const SliderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,8 +88,9 @@ TEST_F(WinRoad, ItShowsTheStarsTheTickedGoalsAndTheWayFromTheLastChestToTheNext)
 
 TEST_F(WinRoad, WithTheStarsLeagueOpenTheChestSliderIsHidden) {
   // Every level won, with more than two stars missing.
-  for (int level = 1; level <= 24; ++level) StoredKeys::SetLevelStars(level, 1);
-  Enter(24, 25);
+  const int last = manager->gameConfig().levelsCount;
+  for (int level = 1; level <= last; ++level) StoredKeys::SetLevelStars(level, 1);
+  Enter(last, last + 1);
   WinPopup* win = Win();
   EXPECT_FALSE(win->rewardSlider->transform()->parent()->gameObject()->activeSelf());
 }

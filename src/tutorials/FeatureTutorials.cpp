@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/services/SystemLanguage.h"
 #include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
@@ -92,6 +93,14 @@ eng::Vec2 CentreOf(eng::GameObject* element, eng::GameObject* panel) {
   p->ScreenPointToLocal({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2}, local);
   return local;
 }
+eng::GameObject* FindNamed(eng::GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  if (root->name() == name) return root;
+  for (const auto& ch : root->children())
+    if (eng::GameObject* found = FindNamed(ch.get(), name)) return found;
+  return nullptr;
+}
+
 void Show(eng::Ref<eng::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -398,4 +407,33 @@ void AttachLevelMapFeatureTutorials(const LevelMapTutorialParts& parts) {
   facade->rewardedAd = ad;
   for (RewardedAdWidget* w : eng::Engine::Get().scenes().FindObjectsOfType<RewardedAdWidget>(true))
     if (!w->rewardedAdTutorial) w->rewardedAdTutorial = ad;
+}
+
+void RegisterLevelStartPopupTutorials() {
+  // Built onto the level-start popup, after its bonus buttons and win-streak strip.
+  eng::Engine::Get().templates().Register(screens::kStartLevelPopupTutorials, [](eng::GameObject* root) {
+    eng::GameObject* marker = eng::GameObject::Create("FeatureTutorials", root);
+    if (!root) return marker;
+    LevelStartTutorialParts parts;
+    parts.popup = root;
+    // The three bonus buttons under one group, so that one lift raises them together.
+    eng::GameObject* group = ui::Element("TutorialBonuses", root, {0, 0});
+    eng::RectTransform::Of(group)->Stretch();
+    for (int i = 0; i < 3; ++i) {
+      eng::GameObject* b = FindNamed(root, "BonusSelectionButton" + std::to_string(i));
+      if (b) b->transform()->SetParent(group->transform(), false);
+      if (b && i == static_cast<int>(BonusType::ColorBomb)) parts.colorBombBonus = b;
+    }
+    parts.bonusesPanel = group;
+    parts.winStreakPanel = FindNamed(root, "WinStreak");
+    parts.winStreakInfoButton = parts.winStreakPanel ? FindNamed(parts.winStreakPanel, "Info") : nullptr;
+    eng::Ref<eng::GameObject> popup(root);
+    parts.updateBonusesCount = [popup] {
+      if (!popup) return;
+      for (const auto& c : popup->components())
+        if (auto* p = dynamic_cast<IStartLevelPopup*>(c.get())) p->UpdateBonusesCount();
+    };
+    AttachLevelStartFeatureTutorials(parts);
+    return marker;
+  });
 }

@@ -207,14 +207,14 @@ void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
              "Boni helfen dir ab dem ersten Zug. Hier sind ein paar zum Ausprobieren!",
              "Бонусы помогают с первого хода. Вот несколько, чтобы попробовать!",
              "¡Los bonus te ayudan desde el primer movimiento. Aquí tienes algunos para probar!"},
-            {0, 520});
+            {0, 740});
   bonuses->textLabelStep2 = Label(bonusPanel, "Step2",
                                   {"The colour bomb bonus starts the level with a colour bomb on the board!",
                                    "Le bonus bombe de couleur place une bombe de couleur au début du niveau !",
                                    "Der Farbbomben-Bonus legt zu Beginn eine Farbbombe aufs Brett!",
                                    "Бонус «цветная бомба» ставит цветную бомбу в начале уровня!",
                                    "¡El bonus bomba de color empieza el nivel con una bomba de color!"},
-                                  {0, 520});
+                                  {0, 740});
   bonuses->_bonusesPanel = parts.bonusesPanel;
   bonuses->_colorBomb = parts.colorBombBonus;
   bonuses->updateBonusesCount = parts.updateBonusesCount;
@@ -228,7 +228,7 @@ void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
                                   "Gewinne Level in Folge für eine längere Serie und mehr Boni zum Start! Tippe hier für mehr.",
                                   "Побеждай подряд, чтобы растить серию и начинать с бонусами! Нажми сюда, чтобы узнать больше.",
                                   "¡Gana niveles seguidos para alargar tu racha y empezar con más bonus! Toca aquí para saber más."},
-                                 {0, 520});
+                                 {0, 740});
   streak->_winStreakPanel = parts.winStreakPanel;
   streak->winStreakInfoButton = parts.winStreakInfoButton;
   const eng::Vec2 info = CentreOf(parts.winStreakInfoButton, streakPanel);

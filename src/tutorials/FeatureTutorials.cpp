@@ -197,6 +197,7 @@ eng::Task<void> WinStreakTutorial::StartTutorial() {
 
 void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
   if (!parts.popup) return;
+  RegisterTutorialArt();  // the hands are made before any level tutorial has run
   eng::GameObject* bonusPanel = Panel(parts.popup, "BonusesTutorialPanel");
   auto* bonuses = parts.popup->AddComponent<BonusesTutorial>();
   bonuses->panel = bonusPanel;
@@ -360,6 +361,7 @@ eng::Task<void> LevelMapFeatureTutorials::CheckRewardedAdTutorial() {
 
 void AttachLevelMapFeatureTutorials(const LevelMapTutorialParts& parts) {
   if (!parts.map) return;
+  RegisterTutorialArt();
   auto* facade = parts.map->AddComponent<LevelMapFeatureTutorials>();
 
   eng::GameObject* passPanel = Panel(parts.map, "SeasonPassTutorialPanel");

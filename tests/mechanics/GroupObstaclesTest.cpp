@@ -19,30 +19,6 @@ namespace {
 
 using SB = SpecialBlockType;
 
-// Records how long the rules waited, and for what, on the instant pace.
-class WaitLog final : public IBoardPace {
- public:
-  eng::Task<void> Wait(double seconds, eng::CancellationToken token = {}) override {
-    waits.push_back(seconds);
-    return inner.Wait(seconds, token);
-  }
-  eng::Task<bool> Move(eng::GameObject* o, eng::Vec3 to, float s, eng::Ease e = eng::kDefaultEase) override {
-    return inner.Move(o, to, s, e);
-  }
-  eng::Task<void> WaitUntil(std::function<bool()> ready, eng::CancellationToken token = {}) override {
-    return inner.WaitUntil(std::move(ready), token);
-  }
-  eng::Task<void> EndOfFrame() override {
-    ++endsOfFrame;
-    return inner.EndOfFrame();
-  }
-  bool IsInstant() const override { return true; }
-
-  std::vector<double> waits;
-  int endsOfFrame = 0;
-  InstantPace inner;
-};
-
 class GroupPresenter final : public test::RecordingPresenter {
  public:
   using RecordingPresenter::RecordingPresenter;
@@ -52,7 +28,7 @@ class GroupPresenter final : public test::RecordingPresenter {
     RecordingPresenter::PieceToGoals(piece, seconds);
   }
   void Trigger(eng::GameObject*, const char* trigger) override { triggers.emplace_back(trigger); }
-  WaitLog log;
+  test::WaitLog log;
   std::vector<float> keyFlights;
   std::vector<std::string> triggers;
 };

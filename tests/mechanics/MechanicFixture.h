@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
+#include "board/api/BoardPace.h"
 #include "board/model/LevelTile.h"
 #include "board/turn/LampActivated.h"
 #include "board/turn/MechanicHelpers.h"
@@ -18,6 +19,30 @@
 #include "mechanics/MechanicLevels.h"
 
 namespace test {
+
+// Records how long the rules waited, and their ends of frame, on the instant pace.
+class WaitLog final : public IBoardPace {
+ public:
+  eng::Task<void> Wait(double seconds, eng::CancellationToken token = {}) override {
+    waits.push_back(seconds);
+    return inner.Wait(seconds, token);
+  }
+  eng::Task<bool> Move(eng::GameObject* o, eng::Vec3 to, float s, eng::Ease e = eng::kDefaultEase) override {
+    return inner.Move(o, to, s, e);
+  }
+  eng::Task<void> WaitUntil(std::function<bool()> ready, eng::CancellationToken token = {}) override {
+    return inner.WaitUntil(std::move(ready), token);
+  }
+  eng::Task<void> EndOfFrame() override {
+    ++endsOfFrame;
+    return inner.EndOfFrame();
+  }
+  bool IsInstant() const override { return true; }
+
+  std::vector<double> waits;
+  int endsOfFrame = 0;
+  InstantPace inner;
+};
 
 class RecordingPresenter : public FastBoardPresenter {
  public:

@@ -19,24 +19,6 @@ namespace {
 
 using C = CollectableType;
 
-class WaitCount final : public IBoardPace {
- public:
-  eng::Task<void> Wait(double seconds, eng::CancellationToken token = {}) override {
-    waits.push_back(seconds);
-    return inner.Wait(seconds, token);
-  }
-  eng::Task<bool> Move(eng::GameObject* o, eng::Vec3 to, float s, eng::Ease e = eng::kDefaultEase) override {
-    return inner.Move(o, to, s, e);
-  }
-  eng::Task<void> WaitUntil(std::function<bool()> ready, eng::CancellationToken token = {}) override {
-    return inner.WaitUntil(std::move(ready), token);
-  }
-  eng::Task<void> EndOfFrame() override { return inner.EndOfFrame(); }
-  bool IsInstant() const override { return true; }
-  std::vector<double> waits;
-  InstantPace inner;
-};
-
 class MovingPresenter final : public test::RecordingPresenter {
  public:
   using RecordingPresenter::RecordingPresenter;
@@ -45,7 +27,7 @@ class MovingPresenter final : public test::RecordingPresenter {
     moves.push_back(seconds);
     RecordingPresenter::Move(piece, to, seconds);
   }
-  WaitCount log;
+  test::WaitLog log;
   std::vector<float> moves;
 };
 

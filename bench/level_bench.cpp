@@ -110,6 +110,7 @@ struct LevelScene {
   explicit LevelScene(BoardPresentation presentation) : engine(Options()) {
     eng::log::SetMinimumLevel(eng::log::Level::Warn);
     eng::Prefs().Open(":memory:");
+    eng::Prefs().SetInt("next_level", 1);  // a player past the first run
     engine.AddSystem<eng::RenderSystem>();
     engine.System<eng::TweenSystem>();
     engine.resources().SetText(Level::ResourceName(1), Level9x9());

@@ -148,7 +148,7 @@ class GameObject final : public Object {
     const std::type_info* type;
     void* found;
   };
-  static constexpr size_t kMaxLookups = 8;
+  static constexpr size_t kMaxLookups = 32;
   mutable std::vector<Lookup> lookups_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::unique_ptr<CancellationTokenSource> destroySource_;

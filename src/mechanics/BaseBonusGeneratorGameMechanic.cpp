@@ -36,8 +36,10 @@ void BaseBonusGeneratorGameMechanic::DestroyBlock(Tile* tile, int blockIdx, Game
 eng::Task<void> BaseBonusGeneratorGameMechanic::TurnEndUpdate(GameBoard* board) {
   if (!board) co_return;
   std::vector<Tile*> candidates;
-  for (eng::GameObject* go : board->tiles)
-    if (IsPlainCandyTarget(*board, go)) candidates.push_back(go->GetComponent<Tile>());
+  // Most turns arm no generator: nothing to look for (an empty draw takes no random numbers).
+  if (activatedBonusGenerator.size() > 0)
+    for (eng::GameObject* go : board->tiles)
+      if (IsPlainCandyTarget(*board, go)) candidates.push_back(go->GetComponent<Tile>());
   const std::vector<Tile*> chosen = DrawDistinct(candidates, kCandiesPerGenerator * activatedBonusGenerator.size());
   std::vector<SpecialBlockType> candyEffectType(chosen.size(), stages_.first);
   eng::log::Info("Start replacing candies");

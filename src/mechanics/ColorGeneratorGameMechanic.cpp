@@ -28,7 +28,9 @@ eng::Task<bool> ColorGeneratorGameMechanic::CheckBeforeTurnEnd(GameBoard* board)
   if (!board || !board->level) co_return false;
   const int cellsInLevel = static_cast<int>(board->level->tiles.size());
   std::vector<Tile*> candidates;
+  // Most checks find no charged generator: nothing to look for (an empty draw takes no random numbers).
   for (eng::GameObject* go : board->tiles) {
+    if (createGemsFromGenerator <= 0) break;
     if (!IsPlainCandyTarget(*board, go)) continue;
     Tile* t = go->GetComponent<Tile>();
     const int idx = t->x + t->y * board->width();

@@ -28,8 +28,10 @@ void LampGameMechanic::DestroyBlock(Tile* tile, int blockIdx, GameBoard* board, 
 eng::Task<void> LampGameMechanic::TurnEndUpdate(GameBoard* board) {
   if (!board) co_return;
   std::vector<Tile*> candidates;
-  for (eng::GameObject* go : board->tiles)
-    if (IsPlainCandyTarget(*board, go)) candidates.push_back(go->GetComponent<Tile>());
+  // Most turns arm no lamp: nothing to look for (an empty draw takes no random numbers).
+  if (createCandiesFromLamp > 0)
+    for (eng::GameObject* go : board->tiles)
+      if (IsPlainCandyTarget(*board, go)) candidates.push_back(go->GetComponent<Tile>());
   const std::vector<Tile*> chosen = DrawDistinct(candidates, createCandiesFromLamp);
   eng::log::Info("Start replacing candies");
 

@@ -226,4 +226,13 @@ TEST_F(MapPopupChain, AFailingStepEndsTheVisitAndTheNextStartsFromTheDailyBonus)
   EXPECT_EQ(Visit(), Log({"daily bonus " + std::to_string(DayAmount(1))}));
 }
 
+TEST_F(MapPopupChain, TheFirstVisitOpensDayZeroOfTheDailyBonusOverTheMap) {
+  DailyBonusService::ClearKeys();
+  Map()->UpdateState().Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<DailyBonusPopup>() != nullptr; }, 120));
+  Settle(1);
+  EXPECT_EQ(Shown<DailyBonusPopup>()->currentAmount, DayAmount(0));
+  Screenshot("map_daily_bonus.png");
+}
+
 }  // namespace

@@ -319,6 +319,9 @@ LevelScene* BuildMap(eng::GameObject* levels, eng::GameObject* canvas) {
   map->starsLeagueButton = MapButton("StarsLeagueButton", canvas, meta_art::kCup, {-110, y0 - 720}, map,
                                      &LevelScene::OnStarsLeagueButtonTouched, {1, 1});
   map->starsLeagueButton->SetActive(false);
+  // The map's feature tutorials point at these buttons.
+  screens::AttachLevelMapTutorials(
+      {canvas, map->seasonPassButton.get(), map->userProfileObject.get(), map->rewardedAdButton.get()});
   return map;
 }
 

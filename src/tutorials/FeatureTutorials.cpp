@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/services/SystemLanguage.h"
 #include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
@@ -92,6 +93,14 @@ eng::Vec2 CentreOf(eng::GameObject* element, eng::GameObject* panel) {
   p->ScreenPointToLocal({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2}, local);
   return local;
 }
+eng::GameObject* FindNamed(eng::GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  if (root->name() == name) return root;
+  for (const auto& ch : root->children())
+    if (eng::GameObject* found = FindNamed(ch.get(), name)) return found;
+  return nullptr;
+}
+
 void Show(eng::Ref<eng::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -188,6 +197,7 @@ eng::Task<void> WinStreakTutorial::StartTutorial() {
 
 void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
   if (!parts.popup) return;
+  RegisterTutorialArt();  // the hands are made before any level tutorial has run
   eng::GameObject* bonusPanel = Panel(parts.popup, "BonusesTutorialPanel");
   auto* bonuses = parts.popup->AddComponent<BonusesTutorial>();
   bonuses->panel = bonusPanel;
@@ -198,14 +208,14 @@ void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
              "Boni helfen dir ab dem ersten Zug. Hier sind ein paar zum Ausprobieren!",
              "Бонусы помогают с первого хода. Вот несколько, чтобы попробовать!",
              "¡Los bonus te ayudan desde el primer movimiento. Aquí tienes algunos para probar!"},
-            {0, 520});
+            {0, 740});
   bonuses->textLabelStep2 = Label(bonusPanel, "Step2",
                                   {"The colour bomb bonus starts the level with a colour bomb on the board!",
                                    "Le bonus bombe de couleur place une bombe de couleur au début du niveau !",
                                    "Der Farbbomben-Bonus legt zu Beginn eine Farbbombe aufs Brett!",
                                    "Бонус «цветная бомба» ставит цветную бомбу в начале уровня!",
                                    "¡El bonus bomba de color empieza el nivel con una bomba de color!"},
-                                  {0, 520});
+                                  {0, 740});
   bonuses->_bonusesPanel = parts.bonusesPanel;
   bonuses->_colorBomb = parts.colorBombBonus;
   bonuses->updateBonusesCount = parts.updateBonusesCount;
@@ -219,7 +229,7 @@ void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
                                   "Gewinne Level in Folge für eine längere Serie und mehr Boni zum Start! Tippe hier für mehr.",
                                   "Побеждай подряд, чтобы растить серию и начинать с бонусами! Нажми сюда, чтобы узнать больше.",
                                   "¡Gana niveles seguidos para alargar tu racha y empezar con más bonus! Toca aquí para saber más."},
-                                 {0, 520});
+                                 {0, 740});
   streak->_winStreakPanel = parts.winStreakPanel;
   streak->winStreakInfoButton = parts.winStreakInfoButton;
   const eng::Vec2 info = CentreOf(parts.winStreakInfoButton, streakPanel);
@@ -351,6 +361,7 @@ eng::Task<void> LevelMapFeatureTutorials::CheckRewardedAdTutorial() {
 
 void AttachLevelMapFeatureTutorials(const LevelMapTutorialParts& parts) {
   if (!parts.map) return;
+  RegisterTutorialArt();
   auto* facade = parts.map->AddComponent<LevelMapFeatureTutorials>();
 
   eng::GameObject* passPanel = Panel(parts.map, "SeasonPassTutorialPanel");
@@ -398,4 +409,33 @@ void AttachLevelMapFeatureTutorials(const LevelMapTutorialParts& parts) {
   facade->rewardedAd = ad;
   for (RewardedAdWidget* w : eng::Engine::Get().scenes().FindObjectsOfType<RewardedAdWidget>(true))
     if (!w->rewardedAdTutorial) w->rewardedAdTutorial = ad;
+}
+
+void RegisterLevelStartPopupTutorials() {
+  // Built onto the level-start popup, after its bonus buttons and win-streak strip.
+  eng::Engine::Get().templates().Register(screens::kStartLevelPopupTutorials, [](eng::GameObject* root) {
+    eng::GameObject* marker = eng::GameObject::Create("FeatureTutorials", root);
+    if (!root) return marker;
+    LevelStartTutorialParts parts;
+    parts.popup = root;
+    // The three bonus buttons under one group, so that one lift raises them together.
+    eng::GameObject* group = ui::Element("TutorialBonuses", root, {0, 0});
+    eng::RectTransform::Of(group)->Stretch();
+    for (int i = 0; i < 3; ++i) {
+      eng::GameObject* b = FindNamed(root, "BonusSelectionButton" + std::to_string(i));
+      if (b) b->transform()->SetParent(group->transform(), false);
+      if (b && i == static_cast<int>(BonusType::ColorBomb)) parts.colorBombBonus = b;
+    }
+    parts.bonusesPanel = group;
+    parts.winStreakPanel = FindNamed(root, "WinStreak");
+    parts.winStreakInfoButton = parts.winStreakPanel ? FindNamed(parts.winStreakPanel, "Info") : nullptr;
+    eng::Ref<eng::GameObject> popup(root);
+    parts.updateBonusesCount = [popup] {
+      if (!popup) return;
+      for (const auto& c : popup->components())
+        if (auto* p = dynamic_cast<IStartLevelPopup*>(c.get())) p->UpdateBonusesCount();
+    };
+    AttachLevelStartFeatureTutorials(parts);
+    return marker;
+  });
 }

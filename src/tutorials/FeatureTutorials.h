@@ -127,3 +127,5 @@ class LevelMapFeatureTutorials : public eng::Component, public ILevelMapTutorial
 // Builds the tutorials' panels, texts, hand and arrow on the screens' elements.
 void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts);
 void AttachLevelMapFeatureTutorials(const LevelMapTutorialParts& parts);
+// Registers the level-start popup's part "Tutorials/StartLevelPopup", which attaches them there.
+void RegisterLevelStartPopupTutorials();

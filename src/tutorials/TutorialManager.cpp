@@ -364,4 +364,5 @@ eng::Task<void> TutorialManager::StartTutorials() {
 void RegisterTutorialTemplates() {
   eng::Engine::Get().templates().Register(TutorialManager::kTemplate, BuildManager);
   screens::SetFeatureTutorialHooks(AttachLevelStartFeatureTutorials, AttachLevelMapFeatureTutorials);
+  RegisterLevelStartPopupTutorials();
 }

@@ -225,12 +225,17 @@ TEST_F(GameExecutable, AtStartTheLevelOpensWithoutTheMapShowingFirst) {
 }
 
 TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndARestartOpensTheMapWithTheProgressKept) {
+  // From nothing: the consent popup comes first; the player ticks "I agree" and continues.
+  fs::remove_all(data);
+  const std::string agree = Script("agree.txt", "60 click 105 565\n90 click 270 680\n");
   const fs::path shot = dir / "won.png";
-  ASSERT_EQ(Run(Headless(20000) + " --autoplay --screenshot '" + shot.string() + "'"), 0) << Output();
+  ASSERT_EQ(Run(Headless(20000) + " --autoplay --input '" + agree + "' --screenshot '" + shot.string() + "'"), 0)
+      << Output();
   EXPECT_NE(Log().find("autoplay: level 1 won"), std::string::npos) << Log();
   {
     eng::KeyValueStore store;
     ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    EXPECT_EQ(store.GetInt("AgreeWithPrivacyPolicy"), 1);
     EXPECT_EQ(store.GetInt("next_level"), 2);
     EXPECT_EQ(store.GetInt("last_played_level"), 2);
     EXPECT_GE(store.GetInt("level_stars_1"), 1);

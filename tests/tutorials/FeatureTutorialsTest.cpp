@@ -2,6 +2,8 @@
 // elements handed over through the screens' seams.
 
 #include "TutorialFixture.h"
+#include "flow/LevelList.h"
+#include "flow/StartLevelPopup.h"
 #include "framework/AnimatedButton.h"
 #include "game/RewardedAds.h"
 #include "game/Screens.h"
@@ -246,6 +248,29 @@ TEST_F(FeatureTutorialsTest, TheMapPointsAtTheSeasonPassAndTheProfileAtTheirTime
   EXPECT_TRUE(profile.IsCompleted());
   EXPECT_TRUE(UserProfileTutorial::IsTutorialCompleted());
   EXPECT_FALSE(Lifted(parts.profileButton));
+}
+
+}  // namespace
+}  // namespace test
+
+
+namespace test {
+namespace {
+
+TEST_F(TutorialFlow, TheLevelStartPopupShowsItsBonusesTutorialAtItsLevel) {
+  StoredKeys::SetNextLevel(manager->gameConfig().bonusesTutorialLevel);
+  LevelList* list = engine.scenes().FindObjectOfType<LevelList>(true);
+  ASSERT_NE(list, nullptr);
+  list->UpdateLevelButtons();
+  for (const auto& b : list->buttons)
+    if (b && b->numLevel == manager->gameConfig().bonusesTutorialLevel) b->OnButtonPressed();
+  ASSERT_TRUE(WaitFor([&] { return LevelFlow::Shown<StartLevelPopup>() != nullptr; }, 120));
+  engine.RunFrames(3);
+  auto* t = LevelFlow::Shown<StartLevelPopup>()->GetComponent<BonusesTutorial>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->panel->activeInHierarchy());
+  EXPECT_TRUE(t->_bonusesCanvas.lifted());
+  Screenshot("level-start-bonuses.png");
 }
 
 }  // namespace

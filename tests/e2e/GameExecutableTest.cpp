@@ -640,6 +640,12 @@ TEST_F(GameExecutable, UnderAWindowTheSeasonPassPopupShows) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   ASSERT_EQ(Run(Headless(30)), 0) << Output();
   StoreInt("next_level", 10);
+  // The map's own popups ran before: the rewarded-video and season-pass spotlights, the race's
+  // invitation.
+  StoreInt("competition_popup_shown", 1);
+  StoreInt("RewardedAdTutorial_on_start_after", 1);
+  StoreInt("RewardedAdTutorial_has_not_booster", 1);
+  StoreInt("SeasonPass_Tutorial_Completed", 1);
   const std::string clicks = Script("open.txt", "120 click 45 940\n150 click 155 867\n");
   const fs::path shot = dir / "season-pass-window.png";
   ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 300 --input '" + clicks +

@@ -432,7 +432,10 @@ eng::Task<void> LevelScene::UpdateState() {
       } else if (i == 9) {
         if (ILiveEvents* events = ILiveEvents::Get()) co_await events->CheckEndOfSeason();
       } else if (ILevelMapTutorials* tutorials = screens::Find<ILevelMapTutorials>()) {
-        co_await (i == 8 ? tutorials->StartSeasonPassTutorial() : tutorials->StartUserProfileTutorial());
+        if (i == 8)
+          co_await tutorials->StartSeasonPassTutorial();
+        else
+          co_await tutorials->StartUserProfileTutorial();
       }
     } catch (const eng::OperationCanceledException&) {
       co_return;  // the scene is going away

@@ -20,6 +20,7 @@
 #include "mechanics/GameMechanics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/tasks/Waits.h"
@@ -41,6 +42,7 @@
 #include "framework/UiBuilder.h"
 #include "game/AlertPopup.h"
 #include "game/CoinsSystem.h"
+#include "game/DailyBonus.h"
 #include "game/EconomyUi.h"
 #include "game/LumoraAnalytics.h"
 #include "game/MetaArt.h"
@@ -186,6 +188,7 @@ LevelScene* BuildMap(eng::GameObject* levels, eng::GameObject* canvas) {
   meta_art::Register();
   economy_ui::RegisterEconomyArt();
   auto* map = levels->AddComponent<LevelScene>();
+  map->runPopupChain = g_startup.popupChain;
   map->canvas = canvas;
   for (int i = 0; i < meta_art::kAvatarCount; ++i) map->avatars.push_back(meta_art::AvatarSprite(i));
   for (int i = 0; i < meta_art::kFrameCount; ++i) map->frames.push_back(meta_art::FrameSprite(i));
@@ -398,7 +401,219 @@ eng::Task<void> LevelScene::UpdateState() {
     manager->UpdateOfferAndAdsLogic();
   }
   UpdateMoneyboxButtonState();
-  co_return;
+  if (!runPopupChain) co_return;
+
+  eng::Ref<LevelScene> self(this);
+  using Step = eng::Task<bool> (LevelScene::*)();
+  static constexpr struct {
+    const char* name;
+    Step run;
+  } kSteps[] = {
+      {"daily bonus", &LevelScene::CheckDailyBonusAsync},
+      {"offer", &LevelScene::CheckOfferAuthShow},
+      {"money box", &LevelScene::MoneyboxAutoOpen},
+      {"sales", &LevelScene::SalesAutoOpen},
+      {"winter offer", &LevelScene::WinterOfferAutoOpen},
+      {"spring offer", &LevelScene::SpringOfferAutoOpen},
+      {"new-game gift", &LevelScene::NewGamePopupAutoOpen},
+      {"bonus rush", &LevelScene::HandleBonusRush},
+      {"season-pass tutorial", nullptr},
+      {"end of season", nullptr},
+      {"profile tutorial", nullptr},
+      {"stars league", &LevelScene::HandleStarLeague},
+      {"competition", &LevelScene::CheckCompetition},
+  };
+  for (size_t i = 0; i < std::size(kSteps); ++i) {
+    if (!self) co_return;
+    bool ok = true;
+    try {
+      if (kSteps[i].run) {
+        ok = co_await (self.get()->*kSteps[i].run)();
+      } else if (i == 9) {
+        if (ILiveEvents* events = ILiveEvents::Get()) co_await events->CheckEndOfSeason();
+      } else if (ILevelMapTutorials* tutorials = screens::Find<ILevelMapTutorials>()) {
+        if (i == 8)
+          co_await tutorials->StartSeasonPassTutorial();
+        else
+          co_await tutorials->StartUserProfileTutorial();
+      }
+    } catch (const eng::OperationCanceledException&) {
+      co_return;  // the scene is going away
+    } catch (const std::exception& e) {
+      eng::log::Error("level map: the {} step failed: {}", kSteps[i].name, e.what());
+      co_return;
+    }
+    if (!ok) {
+      eng::log::Error("level map: the {} step failed; the map's popups stop for this visit", kSteps[i].name);
+      co_return;
+    }
+  }
+}
+
+// ---- the automatic steps
+
+bool LevelScene::RewardedAdTutorialShown() const {
+  if (ILevelMapTutorials* t = screens::Find<ILevelMapTutorials>()) return t->RewardedAdTutorialShownInCurrentSession();
+  return rewardedAdTutorialShown_;
+}
+
+void LevelScene::SetRewardedAdTutorialShown(bool shown) {
+  if (ILevelMapTutorials* t = screens::Find<ILevelMapTutorials>())
+    t->SetRewardedAdTutorialShownInCurrentSession(shown);
+  else
+    rewardedAdTutorialShown_ = shown;
+}
+
+eng::Task<void> LevelScene::CheckRewardedAdTutorial() {
+  if (ILevelMapTutorials* t = screens::Find<ILevelMapTutorials>()) co_await t->CheckRewardedAdTutorial();
+}
+
+eng::Task<bool> LevelScene::CheckDailyBonusAsync() {
+  eng::Ref<LevelScene> self(this);
+  co_await eng::WaitSeconds(0.5);
+  if (!self) co_return true;
+  if (!DailyBonusService::HasDailyBonusKey()) {
+    const bool awarded = co_await AwardDailyBonus(!RewardedAdTutorialShown());
+    if (!awarded) co_return false;
+    co_await eng::EndOfFrame();
+    if (!self) co_return true;
+  }
+  std::optional<eng::TimeSpan> since = DailyBonusService::GetTimeFromLastDailyBonus();
+  if (!since) {
+    eng::log::Error("level map: the stored day of the last daily bonus does not read");
+    co_return false;
+  }
+  const double h = eng::TotalHours(*since);
+  if (h < 24) {
+    if (!RewardedAdTutorialShown()) {
+      SetRewardedAdTutorialShown(true);
+      co_await CheckRewardedAdTutorial();
+    }
+    co_return true;
+  }
+  // A whole calendar day skipped breaks the cycle: it starts again at day 0.
+  if (h >= 48) DailyBonusService::ClearKeys();
+  co_return co_await AwardDailyBonus(!RewardedAdTutorialShown());
+}
+
+eng::Task<bool> LevelScene::AwardDailyBonus(bool showRewardedAdTutorial) {
+  eng::Ref<LevelScene> self(this);
+  SetRewardedAdTutorialShown(true);
+  DailyBonusService::UpdateLastDailyBonusDate();
+  const int day = DailyBonusService::GetDailyBonusDay();
+  if (!eng::Engine::Get().templates().Has("Popups/DailyBonusPopup")) co_return false;
+  DailyBonusPopup* popup = co_await OpenPopupAsync<DailyBonusPopup>("Popups/DailyBonusPopup", true);
+  if (!popup) co_return false;
+  popup->SetInfo(day);
+  co_await popup->ExecuteDialog();
+  StoredKeys::DailyBonusDay.Set((day + 1) % 7);
+  if (showRewardedAdTutorial && self) co_await CheckRewardedAdTutorial();
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::CheckOfferAuthShow() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  if (!m) co_return true;
+  const bool init = m->IsInitOfferAvailable();
+  if (!init && !m->IsAdvancedInitOfferAvailable()) co_return true;
+  const eng::DateTime now = eng::Engine::Get().clock().LocalNow();
+  if (eng::TotalHours(now - m->InitOfferInMainMenuAutoShowTime()) <= 24) co_return true;
+  m->SetInitOfferInMainMenuAutoShowTime(now);
+  if (init) {
+    m->SetInitOfferWasShowed();
+    co_return co_await screens::OpenAndWait(this, screens::kInitOfferPopup);
+  }
+  m->SetAdvancedInitOfferWasShowed();
+  co_return co_await screens::OpenAndWait(this, screens::kAdvancedOfferPopup);
+}
+
+eng::Task<bool> LevelScene::MoneyboxAutoOpen() {
+  static constexpr StoredKeys::IntKey kFullAutoShown{"moneybox_full_auto_shown"};
+  if (!IsMoneboxAvailable()) co_return true;
+  if (!StoredKeys::MoneyBoxAutoShown.Has()) {
+    if (!eng::Engine::Get().templates().Has(screens::kMoneyboxPopup)) co_return false;
+    co_await OpenMoneyBoxPopupAsync();
+    StoredKeys::MoneyBoxAutoShown.Set(1);
+    co_return true;
+  }
+  if (!IsMoneyBoxFull()) co_return true;
+  if (kFullAutoShown.Has() && StoredKeys::StoredNextLevel() < kFullAutoShown.Get() + 3) co_return true;
+  if (!eng::Engine::Get().templates().Has(screens::kMoneyboxPopup)) co_return false;
+  co_await OpenMoneyBoxPopupAsync();
+  kFullAutoShown.Set(StoredKeys::StoredNextLevel());
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::SalesAutoOpen() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  if (!m || !m->IsSalesAvailable() || m->IsSalesShown()) co_return true;
+  const bool opened = co_await screens::OpenAndWait(this, screens::kSalesPopup);
+  if (!opened) co_return false;
+  if (ZiraziRoravManager* after = ZiraziRoravManager::instance.get()) after->SetSalesShown(true);
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::SeasonalOfferAutoOpen(bool winter) {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  if (!m) co_return true;
+  const int d = m->AllOfferBought() ? 2 : 3;
+  const int counter = winter ? m->WinterOfferCheckShowCounter() : m->SpringOfferCheckShowCounter();
+  const bool available = winter ? m->IsWinterOfferAvailable() : m->IsSpringOfferAvailable();
+  // Every visit counts, in the offer's months or not.
+  if (winter)
+    m->SetWinterOfferCheckShowCounter(counter + 1);
+  else
+    m->SetSpringOfferCheckShowCounter(counter + 1);
+  if (!available || counter % d != 0) co_return true;
+  co_return co_await screens::OpenAndWait(this, winter ? screens::kWinterOfferPopup : screens::kSpringOfferPopup);
+}
+
+eng::Task<bool> LevelScene::WinterOfferAutoOpen() { co_return co_await SeasonalOfferAutoOpen(true); }
+eng::Task<bool> LevelScene::SpringOfferAutoOpen() { co_return co_await SeasonalOfferAutoOpen(false); }
+
+eng::Task<bool> LevelScene::NewGamePopupAutoOpen() {
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  if (!m || !config || StoredKeys::StoredNextLevel() < config->newGamePopupMinLevel || m->IsNewGamePopupShown())
+    co_return true;
+  // Marked before it shows: a gift interrupted by quitting is not offered again.
+  m->SetNewGamePopupShown(true);
+  const int coins = config->newGameCoinsReward;
+  if (!eng::Engine::Get().templates().Has("Popups/NewGamePopup")) co_return false;
+  SpinWheelPrizePopup* popup = co_await OpenPopupAsync<SpinWheelPrizePopup>("Popups/NewGamePopup", true);
+  if (!popup) co_return false;
+  popup->SetReward(DailyBonusType::Coins1, coins, "UpdateBonus");
+  co_await popup->ExecuteDialog();
+  if (ZiraziRoravManager* after = ZiraziRoravManager::instance.get())
+    if (after->coinsSystem) after->coinsSystem->BuyCoins(coins);
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::HandleBonusRush() {
+  if (ILiveEvents* events = ILiveEvents::Get()) co_await events->HandleBonusRush(bonusRushPanel.get());
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::HandleStarLeague() {
+  eng::Ref<LevelScene> self(this);
+  if (ILiveEvents* events = ILiveEvents::Get()) {
+    // The league popup is left open behind the rest of the chain.
+    const bool leagueOpen = co_await events->HandleStarLeague();
+    if (leagueOpen && self && starsLeagueButton) starsLeagueButton->SetActive(true);
+    co_return true;
+  }
+  // Without the live events only the out-of-levels notice is due.
+  ZiraziRoravManager* m = ZiraziRoravManager::instance.get();
+  const GameConfiguration* config = ZiraziRoravManager::Configuration();
+  if (!m || !config || StoredKeys::StoredNextLevel() <= config->levelsCount || m->IsStarsLeagueAvailable())
+    co_return true;
+  co_await AlertPopup::Show(this, TranslatedText::GetOutOfLevelsTitleText(), TranslatedText::GetOutOfLevelsText());
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::CheckCompetition() {
+  if (ILiveEvents* events = ILiveEvents::Get()) co_await events->CheckCompetition(DestroyToken());
+  co_return true;
 }
 
 void LevelScene::UpdateUserProfileAvatar() {

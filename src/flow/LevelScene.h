@@ -71,6 +71,21 @@ class LevelScene : public BaseScene, public ILevelMapView {
   // automatic steps that follow it.
   eng::Task<void> UpdateState();
 
+  // ---- the automatic steps after the refresh; false: the step failed and the visit's chain ends
+  eng::Task<bool> CheckDailyBonusAsync();
+  eng::Task<bool> AwardDailyBonus(bool showRewardedAdTutorial);
+  eng::Task<bool> CheckOfferAuthShow();
+  eng::Task<bool> MoneyboxAutoOpen();
+  eng::Task<bool> SalesAutoOpen();
+  eng::Task<bool> WinterOfferAutoOpen();
+  eng::Task<bool> SpringOfferAutoOpen();
+  eng::Task<bool> NewGamePopupAutoOpen();
+  eng::Task<bool> HandleBonusRush();
+  eng::Task<bool> HandleStarLeague();
+  eng::Task<bool> CheckCompetition();
+  // Off: the map refreshes but opens nothing by itself (tools and tests of other screens).
+  bool runPopupChain = true;
+
   // ---- buttons
   void OnUserProfilePressed();
   void OnBonusRushPanelTap();
@@ -102,6 +117,12 @@ class LevelScene : public BaseScene, public ILevelMapView {
 
  private:
   void ShowCoins(int coins);
+  eng::Task<bool> SeasonalOfferAutoOpen(bool winter);
+  bool RewardedAdTutorialShown() const;
+  void SetRewardedAdTutorialShown(bool shown);
+  eng::Task<void> CheckRewardedAdTutorial();
+  // The rewarded-ad tutorial's session flag when the map has no tutorials.
+  bool rewardedAdTutorialShown_ = false;
 };
 
 // How the board of the level scene shows its turns: as the player sees them, or at once for bots
@@ -112,6 +133,7 @@ struct LevelSceneStartup {
   int levelCount = 1;     // the levels the game has
   bool openLevel = false;  // start the selected level as the scene loads (tools, benchmarks)
   BoardPresentation presentation = BoardPresentation::Animated;
+  bool popupChain = true;  // the map's automatic popups on each visit
 };
 
 void RegisterLevelScene(LevelSceneStartup startup = {});

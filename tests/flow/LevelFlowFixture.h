@@ -80,7 +80,8 @@ class LevelFlow : public ::testing::Test {
     AdsLifecycleManager::instance->Init();
     // Every level of the game is a small score level the tests win or lose at will.
     for (int id = 1; id <= manager->gameConfig().levelsCount; ++id) SetLevel(id);
-    RegisterLevelScene({manager->gameConfig().levelsCount, false, BoardPresentation::Instant});
+    // The map's automatic popups stay off here; their own test turns them on.
+    RegisterLevelScene({manager->gameConfig().levelsCount, false, BoardPresentation::Instant, false});
     engine.scenes().LoadScene("LevelScene");
     engine.RunFrames(30);
   }

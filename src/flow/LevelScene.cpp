@@ -480,8 +480,10 @@ eng::Task<bool> LevelScene::CheckDailyBonusAsync() {
   }
   std::optional<eng::TimeSpan> since = DailyBonusService::GetTimeFromLastDailyBonus();
   if (!since) {
-    eng::log::Error("level map: the stored day of the last daily bonus does not read");
-    co_return false;
+    // A stored day that does not read counts as none: the bonus comes again and overwrites it.
+    eng::log::Warn("level map: the stored day of the last daily bonus does not read; it counts as none");
+    DailyBonusService::ClearKeys();
+    co_return co_await AwardDailyBonus(!RewardedAdTutorialShown());
   }
   const double h = eng::TotalHours(*since);
   if (h < 24) {

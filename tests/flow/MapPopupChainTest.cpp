@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -213,10 +215,7 @@ TEST_F(MapPopupChain, AllLevelsWonShowsTheOutOfLevelsAlertOnEveryVisitWithoutThe
 TEST_F(MapPopupChain, AFailingStepEndsTheVisitAndTheNextStartsFromTheDailyBonus) {
   EditConfig([](GameConfiguration& c) { c.SalesStartLevel = 2; });
   StoredKeys::SalesShown.Set(0);
-  // The daily bonus's stored day does not read: nothing after it runs, the sales stay unshown.
-  eng::Prefs().SetString(DailyBonusService::dateLastPlayedKey, "not a date");
-  EXPECT_EQ(Visit(), Log{});
-  // A missing popup further on: the steps before it ran, none after it.
+  // A missing popup: the steps before it ran, none after it.
   DailyBonusService::ClearKeys();
   engine.templates().Unregister(screens::kSalesPopup);
   EXPECT_EQ(Visit(), Log({"daily bonus " + std::to_string(DayAmount(0))}));
@@ -224,6 +223,18 @@ TEST_F(MapPopupChain, AFailingStepEndsTheVisitAndTheNextStartsFromTheDailyBonus)
   // The next visit starts from the top again: the next day's bonus first.
   At(16, 9);
   EXPECT_EQ(Visit(), Log({"daily bonus " + std::to_string(DayAmount(1))}));
+}
+
+TEST_F(MapPopupChain, AStoredDayThatDoesNotReadCountsAsNoneAndTheChainGoesOn) {
+  EditConfig([](GameConfiguration& c) { c.SalesStartLevel = 2; });
+  StoredKeys::SalesShown.Set(0);
+  eng::Prefs().SetString(DailyBonusService::dateLastPlayedKey, "not a date");
+  const Log shown = Visit();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "daily bonus " + std::to_string(DayAmount(0)));
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "sales"), shown.end()) << "the chain went on";
+  EXPECT_EQ(*StoredKeys::DateLastPlayed.Get(), Now().Date()) << "overwritten with the grant";
+  EXPECT_EQ(StoredKeys::DailyBonusDay.Get(), 1);
 }
 
 TEST_F(MapPopupChain, TheFirstVisitOpensDayZeroOfTheDailyBonusOverTheMap) {

@@ -438,14 +438,18 @@ TEST_F(ChainGenerators, AHorizontalChainHitOnThreePiecesAtOnceLosesOnlyItsLeftmo
   EXPECT_EQ(shown->Effects(fxPool->chainGeneratorGenerationParticlesPool.get()), 2) << "none for the last piece";
 }
 
-TEST_F(ChainGenerators, TheGemThatBecomesACollectableIsNeverOneOfTheCurrentMatches) {
-  LoadRows({"RRBRv", "GYGYe"}, legend);
-  // Every candy but the blue one at (2,0) is in the board's current matches.
+// Every candy of the two rows but the blue one at (2,0) is in the board's current matches.
+void MatchAllButTheBlueGemOn(GameBoard* board) {
   Match match;
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 4; ++x)
       if (!(x == 2 && y == 0)) match.AddTile(board->GetTile(x, y));
   board->matches.push_back(match);
+}
+
+TEST_F(ChainGenerators, TheGemThatBecomesACollectableIsNeverOneOfTheCurrentMatches) {
+  LoadRows({"RRBRv", "GYGYe"}, legend);
+  MatchAllButTheBlueGemOn(board);
   eng::GameObject* blue = board->GetTile(2, 0);
   Hit(4, 1);
   const Collectable* c = PieceAt<Collectable>(2, 0);
@@ -458,11 +462,7 @@ TEST_F(ChainGenerators, TheGemThatBecomesACollectableIsNeverOneOfTheCurrentMatch
 TEST_F(ChainGenerators, AsThePlayerSeesItTheCellHoldsTheCollectableWhileTheGemStaysInSightForItsFlight) {
   board->SetPresenter(std::make_unique<BoardPresenter>(*board));
   LoadRows({"RRBRv", "GYGYe"}, legend);
-  Match match;
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x)
-      if (!(x == 2 && y == 0)) match.AddTile(board->GetTile(x, y));
-  board->matches.push_back(match);
+  MatchAllButTheBlueGemOn(board);
   eng::GameObject* blue = board->GetTile(2, 0);
   Hit(4, 1);
   board->matches.clear();

@@ -24,12 +24,6 @@ using testing_support::FaultServer;
 using testing_support::LoopbackServer;
 using testing_support::RawListener;
 
-competition::Rules EveryDay() {
-  competition::Rules r;
-  r.days.fill(true);
-  return r;
-}
-
 const std::string kRecord =
     R"({"PlayersCount":2,"Timestamp":1799150400,"MaximumProgress":1,"Players":[)"
     R"({"Score":1,"Id":"rival","Name":"Rival","Avatar":"1","Frame":"2","Place":1,"ProgressAvatar":0},)"
@@ -37,7 +31,7 @@ const std::string kRecord =
 
 // Built before the engine and stopped after it, so the client's open connections close first.
 struct Servers {
-  LoopbackServer server{EveryDay()};
+  LoopbackServer server{testing_support::EveryDayRules()};
   // The three routes with answers the test sets; every request is kept.
   FaultServer scripted{server.certFile(), server.dir().File("server-key.pem"),
                        {"/start_competition", "/update_competition_progress", "/get_competition_progress"}};

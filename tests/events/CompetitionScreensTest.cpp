@@ -25,15 +25,9 @@ using testing_support::FaultServer;
 using testing_support::LoopbackServer;
 using testing_support::RawListener;
 
-competition::Rules ServerRules() {
-  competition::Rules r;
-  r.days.fill(true);
-  return r;
-}
-
 // Built before the engine and stopped after it, so the client's open connections close first.
 struct CompetitionScreenServers {
-  LoopbackServer server{ServerRules()};
+  LoopbackServer server{testing_support::EveryDayRules()};
   FaultServer scripted{server.certFile(), server.dir().File("server-key.pem"),
                        {"/start_competition", "/update_competition_progress", "/get_competition_progress"}};
 };

@@ -22,6 +22,13 @@
 
 namespace testing_support {
 
+// Competition rules with a window on every day of the week.
+inline competition::Rules EveryDayRules() {
+  competition::Rules r;
+  r.days.fill(true);
+  return r;
+}
+
 // A folder of its own, removed with everything in it.
 class TempDir {
  public:

@@ -21,12 +21,6 @@ using testing_support::TempDir;
 
 namespace {
 
-competition::Rules EveryDay() {
-  competition::Rules r;
-  r.days.fill(true);
-  return r;
-}
-
 HttpSettings Trusting(const std::string& certFile) {
   HttpSettings s;
   s.trustedCertificates = certFile;
@@ -55,7 +49,7 @@ class Https : public ::testing::Test {
   std::string KeyFile() const { return server.dir().File("server-key.pem"); }
 
   // The servers outlive the engine, so the client's open connections close before they stop.
-  LoopbackServer server{EveryDay()};
+  LoopbackServer server{testing_support::EveryDayRules()};
   FaultServer faults{server.certFile(), KeyFile()};
   Engine engine;
   HttpClient& http = engine.AddSystem<HttpClient>(engine.mainThread(), Trusting(server.certFile()));

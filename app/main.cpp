@@ -247,11 +247,26 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const bool paced = !options.headless || options.realtime;
   int frames = 0;
+  // With --after-log the frames of --frames count from the frame that wrote the awaited line, so a
+  // slow start (a loaded machine, sanitizers) reaches the same state of the game.
+  std::optional<eng::log::LogCapture> awaited;
+  if (!options.afterLog.empty()) awaited.emplace();
+  int counted = 0;
   while (!engine.quitRequested() && !g_signal) {
     const auto start = Clock::now();
     engine.Frame();
     ++frames;
-    if (options.frames && frames >= *options.frames) break;
+    if (awaited) {
+      const bool seen = awaited->Contains(options.afterLog);
+      awaited->Clear();
+      if (seen) {
+        awaited.reset();
+        eng::log::Info("frame {} wrote \"{}\": {} more frames", frames, options.afterLog, *options.frames);
+      }
+    } else {
+      ++counted;
+    }
+    if (options.frames && !awaited && counted >= *options.frames) break;
     if (paced) {
       // Vsync paces the window; this keeps a window without it (or a real-time headless run) from spinning.
       const auto budget = std::chrono::microseconds(1'000'000 / std::max(1, engine.time().targetFrameRate()));

@@ -130,8 +130,10 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
   }
 
   // Move demonstrations.
+  // The hand shows (4,5) onto (4,4): the marks go on the three pieces of the row that swap forms
+  // (the piece it moves up among them), not on the one it moves down.
   t.push_back({"AmberTutorial",
-               {FirstRendererDemo({{3, 4}, {4, 4}, {5, 4}, {4, 5}}, {{3, 4}, {4, 4}, {4, 5}}, {5, 5}, {5, 4})}});
+               {FirstRendererDemo({{3, 4}, {4, 4}, {5, 4}, {4, 5}}, {{3, 4}, {5, 4}, {4, 5}}, {5, 5}, {5, 4})}});
   {
     Cells balls;
     for (int y = 2; y <= 7; ++y) {

@@ -141,8 +141,8 @@ class GameExecutable : public ::testing::Test {
     return res;
   }
   // Runs the game under a virtual X display; false (with the test skipped) when there is none.
-  int RunUnderAWindow(const std::string& args) {
-    const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
+  int RunUnderAWindow(const std::string& args, const std::string& wrapper = "") {
+    const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() + " " + wrapper +
                             " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' " + args + " > '" +
                             (dir / "out.log").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
@@ -173,13 +173,14 @@ class GameExecutable : public ::testing::Test {
 
 TEST_F(GameExecutable, HelpListsTheOptionsAndBadOptionsAreRefused) {
   EXPECT_EQ(Run("--help"), 0);
-  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--realtime", "--frames", "--screenshot",
+  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--realtime", "--frames", "--after-log", "--screenshot",
                           "--input", "--verbose", "game.log", "--now", "--test-store", "--ads", "--lang"})
     EXPECT_NE(Output().find(opt), std::string::npos) << opt;
   EXPECT_EQ(Run("--frames lots"), 2);
   EXPECT_NE(Output().find("--frames"), std::string::npos);
   EXPECT_EQ(Run("--bogus"), 2);
-  for (const char* bad : {"--now '2025-02-30 10:00'", "--now 2025-01-05", "--ads=sometimes", "--ads", "--lang it"}) {
+  for (const char* bad : {"--now '2025-02-30 10:00'", "--now 2025-01-05", "--ads=sometimes", "--ads", "--lang it",
+                          "--after-log 'tutorial StartTutorial starts'"}) {
     EXPECT_EQ(Run(bad), 2) << bad;
     EXPECT_NE(Output().find(std::string(bad).substr(0, 5)), std::string::npos) << bad;
   }
@@ -687,14 +688,27 @@ TEST_F(GameExecutable, AFirstRunPlaysTheFirstLevelsTutorialThroughAndItStaysDone
 TEST_F(GameExecutable, UnderAWindowTheFirstLevelsTutorialDimsTheBoardAroundItsSpotlight) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = dir / "tutorial.png";
-  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 250 --screenshot '" +
-                            shot.string() + "'"),
+  // A second and a half after the lesson has put its cover up, however long the start took (the
+  // time-out only ends a run that never gets there).
+  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() +
+                            "' --after-log 'tutorial StartTutorial starts' --frames 90 --screenshot '" +
+                            shot.string() + "'",
+                            "timeout 240"),
             0)
       << Output();
+  EXPECT_NE(Log().find("tutorial StartTutorial starts"), std::string::npos);
   const eng::Bitmap b = eng::LoadPng(shot.string());
   ASSERT_EQ(b.width, 540);
   // The red gem of (5,3) is spotlighted, that of (0,3) lies under the cover.
   const eng::Color lit = b.At(382, 500), dimmed = b.At(100, 500);
   EXPECT_GT(lit.r, 0.6f);
   EXPECT_LT(dimmed.r, lit.r * 0.6f);
+  // The hand, over the cover, somewhere on its glide beside the swap of (5,4) onto (5,3).
+  int skin = 0;
+  for (int y = 440; y < 620; ++y)
+    for (int x = 330; x < 490; ++x) {
+      const eng::Color c = b.At(x, y);
+      if (c.r > 0.88f && c.g > 0.68f && c.g < 0.95f && c.b > 0.5f && c.b < 0.88f) ++skin;
+    }
+  EXPECT_GT(skin, 400) << "the hand's skin-coloured pixels";
 }

@@ -5,6 +5,8 @@
 // what it asks (a swap, the booster) or its time is up, and stores its completion where its table
 // says so.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -13,6 +15,7 @@
 #include "board/scene/GameScene.h"
 #include "board/turn/Tile.h"
 #include "mechanics/Linker4x4.h"
+#include "tutorials/TutorialArt.h"
 
 namespace test {
 namespace {
@@ -58,7 +61,8 @@ bool WaitsForASwap(const TutorialStepSpec& s) {
 const std::set<std::string> kPictured{"BallTutorial", "LollipopHelperTutorial", "ColorBombHelperTutorial",
                                       "UnderLayerTutorial", "PoisonedIceTutorial", "LineBonusTutorial",
                                       "SyrupGeneratorTutorial", "ItemsGeneratorTutorial", "AmberTutorial",
-                                      "ColorfulDropTutorial", "KeyPathTutorial", "LinkedObsTutorial"};
+                                      "ColorfulDropTutorial", "KeyPathTutorial", "LinkedObsTutorial",
+                                      "CrystalUnderGemTutorial", "DropTutorial", "ScarabsTutorial"};
 
 class TutorialBoardTest : public TutorialFlow {
  protected:
@@ -199,6 +203,27 @@ class LevelTutorialsTest : public TutorialBoardTest {
            : p == TutorialBase::TextPosition::MiddleBottom ? m->MiddleBottom
                                                             : m->MiddleCenter;
   }
+  // Over a whole swipe cycle, the hand's fingertip glides from the piece the swap drags to the one
+  // it drags it onto, and never leaves that way.
+  void ExpectTheHandShows(const Demonstration& d) {
+    const eng::Vec3 a = PieceAt(d.from.x, d.from.y), b = PieceAt(d.to.x, d.to.y);
+    float nearA = 1e9f, nearB = 1e9f, off = 0;
+    for (int frame = 0; frame < 66; ++frame) {
+      engine.RunFrames(1);
+      if (!Shown(Manager()->Handle)) continue;
+      const eng::Transform* hand = Manager()->Handle->transform();
+      const eng::Vec2 tip = tutorial_art::Fingertip(hand->rotation());
+      const float x = hand->position().x + tip.x, y = hand->position().y + tip.y;
+      const float dx = b.x - a.x, dy = b.y - a.y;
+      const float along = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+      off = std::max(off, std::hypot(x - (a.x + along * dx), y - (a.y + along * dy)));
+      nearA = std::min(nearA, std::hypot(x - a.x, y - a.y));
+      nearB = std::min(nearB, std::hypot(x - b.x, y - b.y));
+    }
+    EXPECT_LT(off, 0.15f) << "the fingertip stays on the swap's two pieces";
+    EXPECT_LT(nearA, 0.1f) << "the fingertip starts on the piece dragged";
+    EXPECT_LT(nearB, 0.1f) << "the fingertip ends on the piece it is dragged onto";
+  }
   void TapCell(TutorialCell c) {
     const eng::Vec2 at = Board()->mainCamera->WorldToScreenPoint(PieceAt(c.x, c.y)).xy();
     engine.System<eng::Input>().InjectClick(at);
@@ -240,6 +265,7 @@ class LevelTutorialsTest : public TutorialBoardTest {
             ASSERT_TRUE(WaitFor([&] { return !Board()->flags.inputLocked; }, 300));
             ASSERT_NE(marked, nullptr);
             ExpectDemonstration(d, *marked);
+            ExpectTheHandShows(d);
             const int moves = Board()->currentLimit;
             DragCell(d.from.x, d.from.y, d.to.x, d.to.y);
             EXPECT_EQ(Board()->currentLimit, moves - 1) << "the demonstrated swap is accepted";
@@ -276,6 +302,7 @@ class LevelTutorialsTest : public TutorialBoardTest {
         }
     EXPECT_FALSE(CoverShown());
     EXPECT_FALSE(Board()->IsTutorialMode());
+    EXPECT_NEAR(Manager()->Handle->transform()->rotation(), 0.f, 0.01f) << "the hand's own rotation again";
     bool stores = false;
     for (const auto& s : t.Table) stores = stores || s.stores;
     EXPECT_EQ(Stored(t.TutorialKey), stores ? "completed" : "<none>");

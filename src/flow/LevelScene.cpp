@@ -508,6 +508,7 @@ eng::Task<bool> LevelScene::AwardDailyBonus(bool showRewardedAdTutorial) {
   DailyBonusPopup* popup = co_await OpenPopupAsync<DailyBonusPopup>("Popups/DailyBonusPopup", true);
   if (!popup) co_return false;
   popup->SetInfo(day);
+  eng::log::Info("daily bonus: day {} offered", day);
   co_await popup->ExecuteDialog();
   if (showRewardedAdTutorial && self) co_await CheckRewardedAdTutorial();
   co_return true;

@@ -250,6 +250,8 @@ TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndARestartOpensTheMapWithThe
   EXPECT_NE(records.find("\"GameInit\""), std::string::npos) << records;
 
   // A restart opens the level map over the progress kept: no board, level 1 played, the coins.
+  // (Today's daily bonus counts as taken, so that no popup covers the map.)
+  Consented();
   const fs::path map = dir / "map.png";
   ASSERT_EQ(Run(Headless(120) + " --screenshot '" + map.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();

@@ -249,8 +249,12 @@ int main(int argc, char** argv) {
   int frames = 0;
   // With --after-log the frames of --frames count from the frame that wrote the awaited line, so a
   // slow start (a loaded machine, sanitizers) reaches the same state of the game.
+  // A state the run never reaches (a popup in the way, a wrong text) ends it after two minutes.
   std::optional<eng::log::LogCapture> awaited;
   if (!options.afterLog.empty()) awaited.emplace();
+  constexpr auto kAwaitLimit = std::chrono::minutes(2);
+  const auto awaitSince = Clock::now();
+  bool neverCame = false;
   int counted = 0;
   while (!engine.quitRequested() && !g_signal) {
     const auto start = Clock::now();
@@ -262,6 +266,9 @@ int main(int argc, char** argv) {
       if (seen) {
         awaited.reset();
         eng::log::Info("frame {} wrote \"{}\": {} more frames", frames, options.afterLog, *options.frames);
+      } else if (Clock::now() - awaitSince > kAwaitLimit) {
+        neverCame = true;
+        break;
       }
     } else {
       ++counted;
@@ -281,6 +288,10 @@ int main(int argc, char** argv) {
   // the stored settings are saved (and closed with the engine).
   LeaveRunningLevel();
   int rc = 0;
+  if (neverCame) {
+    eng::log::Error("--after-log: no line of the log held \"{}\" within two minutes", options.afterLog);
+    rc = kCannotStart;
+  }
   if (!options.screenshot.empty() && !render.SaveScreenshot(options.screenshot)) rc = kCannotStart;
   settings.Save();
   eng::log::Info("the game ended after {} frames", frames);

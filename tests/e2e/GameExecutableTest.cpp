@@ -141,8 +141,8 @@ class GameExecutable : public ::testing::Test {
     return res;
   }
   // Runs the game under a virtual X display; false (with the test skipped) when there is none.
-  int RunUnderAWindow(const std::string& args, const std::string& wrapper = "") {
-    const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() + " " + wrapper +
+  int RunUnderAWindow(const std::string& args) {
+    const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + WithoutLeakCheck() +
                             " xvfb-run -a -s '-screen 0 1280x1024x24' '" + exe + "' " + args + " > '" +
                             (dir / "out.log").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
@@ -749,12 +749,10 @@ TEST_F(GameExecutable, AFirstRunPlaysTheFirstLevelsTutorialThroughAndItStaysDone
 TEST_F(GameExecutable, UnderAWindowTheFirstLevelsTutorialDimsTheBoardAroundItsSpotlight) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = dir / "tutorial.png";
-  // A second and a half after the lesson has put its cover up, however long the start took (the
-  // time-out only ends a run that never gets there).
+  // Ninety frames after the lesson has put its cover up, however long the start took.
   ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() +
                             "' --after-log 'tutorial StartTutorial starts' --frames 90 --screenshot '" +
-                            shot.string() + "'",
-                            "timeout 240"),
+                            shot.string() + "'"),
             0)
       << Output();
   EXPECT_NE(Log().find("tutorial StartTutorial starts"), std::string::npos);

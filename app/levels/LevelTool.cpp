@@ -35,6 +35,7 @@ struct ToolOptions {
   bool tune = false;
   bool markdown = false;
   bool pending = false;
+  bool mechanics = false;
   std::string resources;
 };
 
@@ -50,7 +51,9 @@ const char* kHelp =
     "                   level's limit (its win-rate target, in waves) and score1..3 (from the\n"
     "                   winning scores at that limit) into its file, and print the new numbers\n"
     "  --markdown       print the table as Markdown\n"
-    "  --pending        also the levels waiting in LevelsPending/ for the numbers before them\n";
+    "  --pending        also the levels waiting in LevelsPending/ for the numbers before them\n"
+    "  --mechanics      play nothing: list each mechanic of the level files with the level that\n"
+    "                   brings it and the later levels that use it again\n";
 
 bool Parse(int argc, char** argv, ToolOptions& o) {
   for (int i = 1; i < argc; ++i) {
@@ -75,6 +78,8 @@ bool Parse(int argc, char** argv, ToolOptions& o) {
       o.markdown = true;
     } else if (a == "--pending") {
       o.pending = true;
+    } else if (a == "--mechanics") {
+      o.mechanics = true;
     } else {
       return false;
     }
@@ -273,6 +278,19 @@ int main(int argc, char** argv) {
     const bool own = std::find(present.begin(), present.end(), n) != present.end();
     summaries[n] = levels::Summarise(n, o.resources, own ? std::string() : file);
     if (n >= o.first) work.push_back({n, std::nullopt, own ? std::string() : file});
+  }
+  if (o.mechanics) {
+    // Each mechanic should come back in two later levels at least, mixed with others.
+    int few = 0;
+    std::printf("%-28s %5s %5s  later levels\n", "mechanic", "first", "later");
+    for (const levels::MechanicUse& u : levels::MechanicUses(summaries)) {
+      std::string later;
+      for (int n : u.later) later += (later.empty() ? "" : " ") + std::to_string(n);
+      std::printf("%-28s %5d %5zu  %s%s\n", u.mechanic.c_str(), u.first, u.later.size(), later.c_str(),
+                  u.later.size() < 2 ? "  (fewer than two)" : "");
+      few += u.later.size() < 2;
+    }
+    return few ? 3 : 0;
   }
   if (work.empty()) {
     std::fprintf(stderr, "match3-levels: no level files from %d to %d\n", o.first, o.last);

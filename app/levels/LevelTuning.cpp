@@ -162,4 +162,18 @@ std::vector<std::string> Problems(const LevelSummary& level, const Measured& m) 
   return p;
 }
 
+std::vector<MechanicUse> MechanicUses(const std::map<int, LevelSummary>& summaries) {
+  std::vector<MechanicUse> uses;
+  std::map<std::string, size_t> at;
+  for (const auto& [n, s] : summaries)
+    for (const std::string& m : s.mechanics) {
+      const auto [it, isNew] = at.emplace(m, uses.size());
+      if (isNew)
+        uses.push_back({m, n, {}});
+      else if (uses[it->second].later.empty() || uses[it->second].later.back() != n)
+        uses[it->second].later.push_back(n);
+    }
+  return uses;
+}
+
 }  // namespace levels

@@ -3,6 +3,7 @@
 // when tuning, the move limit that gives the level its place in the difficulty waves and the star
 // thresholds that follow from the winning scores.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,15 @@ bool WriteTuning(const std::string& file, int limit, const Thresholds& t, std::s
 // What makes a level unfit to ship: never won, won too rarely, re-rolled more than once at its
 // set-up, runs that could not be played, thresholds that do not ascend.
 std::vector<std::string> Problems(const LevelSummary& level, const Measured& m);
+
+// Where each mechanic of the level files is met: the level that brings it and the later levels
+// that use it again.
+struct MechanicUse {
+  std::string mechanic;
+  int first = 0;
+  std::vector<int> later;
+};
+// In the order the mechanics arrive.
+std::vector<MechanicUse> MechanicUses(const std::map<int, LevelSummary>& summaries);
 
 }  // namespace levels

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "levels/LevelRun.h"
+#include "levels/LevelTuning.h"
 
 namespace {
 
@@ -79,5 +81,18 @@ TEST_P(ShippedLevelPlay, TheAutoPlayerWinsItWithinItsSeeds) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelPlay, ::testing::ValuesIn(AllLevelFiles()), [](const auto& info) {
   return std::string(info.param.pending ? "Pending" : "") + "Level" + std::to_string(info.param.level);
 });
+
+// Each mechanic comes back after the level that brings it, in two later levels at least, so a
+// player uses it again beside others.
+TEST(ShippedLevelMechanics, EachMechanicIsUsedAgainInTwoLaterLevels) {
+  const std::string resources = (test::SourceDir() / "resources").string();
+  std::map<int, levels::LevelSummary> summaries;
+  for (const LevelFile& f : AllLevelFiles())
+    summaries[f.level] = levels::Summarise(f.level, resources, f.pending ? f.file.string() : std::string());
+  const std::vector<levels::MechanicUse> uses = levels::MechanicUses(summaries);
+  EXPECT_GE(uses.size(), 40u) << "the mechanics found in the level files";
+  for (const levels::MechanicUse& use : uses)
+    EXPECT_GE(use.later.size(), 2u) << use.mechanic << ", brought by level " << use.first;
+}
 
 }  // namespace

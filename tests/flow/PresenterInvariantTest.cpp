@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "board/hud/GameUi.h"
 #include "board/hud/HudBuilder.h"
 #include "board/look/FxPool.h"
@@ -35,6 +37,14 @@
 #include "mechanics/GameMechanics.h"
 
 namespace {
+
+// The last level file of the numbered run from 1, read from the source tree (the parameters are
+// made before any engine is).
+int LastShippedLevel() {
+  int n = 0;
+  while (std::filesystem::exists(test::SourceDir() / "resources" / "Levels" / (std::to_string(n + 1) + ".json"))) ++n;
+  return n;
+}
 
 // Everything the rules leave behind, in a form that compares and prints.
 std::string Outcome(GameBoard& board, GameScene& scene, int turns, int level) {
@@ -186,6 +196,9 @@ TEST_P(PresenterInvariant, TheFastPresenterPlaysTheSameGame) {
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PresenterInvariant, ::testing::Range(1, 68),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(GroupAndMovingPieces, PresenterInvariant, ::testing::Range(68, 81),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+// The mixed levels, up to the last file shipped.
+INSTANTIATE_TEST_SUITE_P(MixedLevels, PresenterInvariant, ::testing::Range(81, LastShippedLevel() + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -132,6 +132,14 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
       const std::optional<std::string> v = valueOf("--server-cert", "a certificate file");
       if (!v) return std::nullopt;
       o.serverCert = *v;
+    } else if (a == "--after-log") {
+      const std::string* v = value("a text of the log");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--after-log needs a text of the log, not an empty one";
+        return std::nullopt;
+      }
+      o.afterLog = *v;
     } else if (a == "--screenshot") {
       const std::string* v = value("a file name");
       if (!v) return std::nullopt;
@@ -140,6 +148,10 @@ std::optional<GameOptions> ParseGameOptions(const std::vector<std::string>& args
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (!o.afterLog.empty() && !o.frames) {
+    error = "--after-log goes with --frames (the frames to run after the line)";
+    return std::nullopt;
   }
   if (o.realtime && !o.headless) {
     error = "--realtime goes with --headless (a window always runs in real time)";
@@ -158,6 +170,9 @@ std::string GameOptionsHelp() {
          "  --headless         run without a window or sound, a fixed 1/60 s per frame, as fast as it can\n"
          "  --realtime         with --headless, run the frames at 60 a second, as a window does\n"
          "  --frames N         run N frames, then quit\n"
+         "  --after-log TEXT   count the frames of --frames from the first log line that holds TEXT\n"
+         "                     (a state of the game, such as \"tutorial StartTutorial starts\"); a\n"
+         "                     line that has not come within two minutes ends the run with status 1\n"
          "  --screenshot FILE  save the last frame as a PNG file before quitting\n"
          "  --input FILE       inject pointer input from FILE, one '<frame> down|move|up|click <x> <y>'\n"
          "                     per line (pixels from the top left of the 540 x 960 window)\n"

@@ -18,6 +18,7 @@ struct GameOptions {
   bool realtime = false;          // headless frames at the pace of a window's (60 a second)
   bool verbose = false;           // the whole log on the terminal, not only warnings and errors
   std::optional<int> frames;      // run this many frames, then quit
+  std::string afterLog;           // --frames count from the first log line holding this text
   std::string screenshot;         // save the last frame as a PNG here before quitting
   std::string inputScript;        // pointer input to inject, by frame
   bool autoplay = false;          // play the level by itself, then quit when it ends

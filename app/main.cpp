@@ -247,11 +247,33 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const bool paced = !options.headless || options.realtime;
   int frames = 0;
+  // With --after-log the frames of --frames count from the frame that wrote the awaited line, so a
+  // slow start (a loaded machine, sanitizers) reaches the same state of the game.
+  // A state the run never reaches (a popup in the way, a wrong text) ends it after two minutes.
+  std::optional<eng::log::LogCapture> awaited;
+  if (!options.afterLog.empty()) awaited.emplace();
+  constexpr auto kAwaitLimit = std::chrono::minutes(2);
+  const auto awaitSince = Clock::now();
+  bool neverCame = false;
+  int counted = 0;
   while (!engine.quitRequested() && !g_signal) {
     const auto start = Clock::now();
     engine.Frame();
     ++frames;
-    if (options.frames && frames >= *options.frames) break;
+    if (awaited) {
+      const bool seen = awaited->Contains(options.afterLog);
+      awaited->Clear();
+      if (seen) {
+        awaited.reset();
+        eng::log::Info("frame {} wrote \"{}\": {} more frames", frames, options.afterLog, *options.frames);
+      } else if (Clock::now() - awaitSince > kAwaitLimit) {
+        neverCame = true;
+        break;
+      }
+    } else {
+      ++counted;
+    }
+    if (options.frames && !awaited && counted >= *options.frames) break;
     if (paced) {
       // Vsync paces the window; this keeps a window without it (or a real-time headless run) from spinning.
       const auto budget = std::chrono::microseconds(1'000'000 / std::max(1, engine.time().targetFrameRate()));
@@ -266,6 +288,10 @@ int main(int argc, char** argv) {
   // the stored settings are saved (and closed with the engine).
   LeaveRunningLevel();
   int rc = 0;
+  if (neverCame) {
+    eng::log::Error("--after-log: no line of the log held \"{}\" within two minutes", options.afterLog);
+    rc = kCannotStart;
+  }
   if (!options.screenshot.empty() && !render.SaveScreenshot(options.screenshot)) rc = kCannotStart;
   settings.Save();
   eng::log::Info("the game ended after {} frames", frames);

@@ -501,14 +501,15 @@ eng::Task<bool> LevelScene::CheckDailyBonusAsync() {
 eng::Task<bool> LevelScene::AwardDailyBonus(bool showRewardedAdTutorial) {
   eng::Ref<LevelScene> self(this);
   SetRewardedAdTutorialShown(true);
-  DailyBonusService::UpdateLastDailyBonusDate();
+  // The award day and the next day are stored by the popup's grant, with the reward: a popup left
+  // ungranted (the game stopped, the map left) offers the same day again on the next visit.
   const int day = DailyBonusService::GetDailyBonusDay();
   if (!eng::Engine::Get().templates().Has("Popups/DailyBonusPopup")) co_return false;
   DailyBonusPopup* popup = co_await OpenPopupAsync<DailyBonusPopup>("Popups/DailyBonusPopup", true);
   if (!popup) co_return false;
   popup->SetInfo(day);
+  eng::log::Info("daily bonus: day {} offered", day);
   co_await popup->ExecuteDialog();
-  StoredKeys::DailyBonusDay.Set((day + 1) % 7);
   if (showRewardedAdTutorial && self) co_await CheckRewardedAdTutorial();
   co_return true;
 }

@@ -97,6 +97,7 @@ eng::Task<void> DailyBonusPopup::DailyBonusReward() {
   auto mark = [day] {
     DailyBonusService::UpdateLastDailyBonusDate();
     StoredKeys::DailyBonusDay.Set((day + 1) % 7);
+    eng::log::Info("daily bonus: day {} granted", day);
   };
   std::vector<RewardPopupItem> items(1, RewardPopupItem(currentType, currentAmount));
   co_await ShowRewardPopup(scene, std::move(items), mark);

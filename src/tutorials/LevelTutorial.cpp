@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "mechanics/Linker4x4.h"
+#include "tutorials/TutorialArt.h"
 #include "tutorials/TutorialManager.h"
 
 namespace {
@@ -220,13 +221,19 @@ eng::Task<void> LevelTutorial::SwipeCycle(TutorialManager& m, const TutorialStep
   eng::Vec3 a = PieceAt(m, s.from)->transform()->position();
   eng::Vec3 b = PieceAt(m, s.to)->transform()->position();
   if (s.offsetPoints) {
-    a = {a.x + 1, a.y, 0};
-    b = {b.x + 1, b.y, 0};
+    // The fingertip on the pieces: unturned, the hand's pivot one unit right of them.
+    const float turned = s.handRotation ? *s.handRotation : (hand ? hand->transform()->rotation() : 0.f);
+    const eng::Vec2 tip = tutorial_art::Fingertip(turned);
+    a = {a.x - tip.x, a.y - tip.y, 0};
+    b = {b.x - tip.x, b.y - tip.y, 0};
   }
   if (hand) {
     eng::KillTweens(hand);
     hand->transform()->SetPosition(a);
-    if (s.handRotation) hand->transform()->SetRotation(*s.handRotation);
+    if (s.handRotation) {
+      if (!rotationBefore_) rotationBefore_ = hand->transform()->rotation();
+      hand->transform()->SetRotation(*s.handRotation);
+    }
     hand->SetActive(true);
     eng::MoveTo(hand->transform(), b, 0.7f);
   }
@@ -273,6 +280,7 @@ void LevelTutorial::CleanUpAfterFailure(TutorialManager& manager) {
   gems.clear();
   elements.clear();
   RemoveButtonLift();
+  GiveTheHandItsRotationBack(manager);
   GameBoard* board = manager.Board.get();
   for (const auto& [flag, id] : subscriptions_)
     if (board) board->OnTurn.RemoveListener(id);
@@ -328,8 +336,15 @@ eng::Task<void> LevelTutorial::MoveDemoStep(TutorialManager& m, const TutorialSt
   Restore(s, s.reset);
   gems.clear();
   if (s.hideHand) HideHand(m);
+  GiveTheHandItsRotationBack(m);
   if (s.goalCleanup) GoalPanelCleanup(m);
   if (s.stores) SetCompleted();
+}
+
+void LevelTutorial::GiveTheHandItsRotationBack(TutorialManager& m) {
+  if (!rotationBefore_) return;
+  if (eng::GameObject* hand = m.Handle.get()) hand->transform()->SetRotation(*rotationBefore_);
+  rotationBefore_.reset();
 }
 
 eng::Task<void> LevelTutorial::GoalPanelStep(TutorialManager& m, const TutorialStepSpec& s) {

@@ -60,7 +60,8 @@ struct TutorialStepSpec {
   int pieceOrder = 1, elementOrder = 2;      // above the cover's order a
   int pieceRestore = 0, elementRestore = 1;  // absolute orders after the step
   TutorialCell from, to;                     // the swipe, from A to B
-  bool offsetPoints = false;                 // swipe between (x + 1, y, 0) of the pieces
+  bool offsetPoints = false;                 // swipe with the fingertip on the pieces: unturned, between
+                                             // (x + 1, y, 0) of their positions
   std::optional<float> handRotation;         // a fixed hand rotation in the swipes
   TutorialBase::TextPosition label = TutorialBase::TextPosition::Top;
   int text = 0;                              // index of the tutorial's text (Step1Text = 0)
@@ -132,6 +133,9 @@ class LevelTutorial : public TutorialBase {
   void Subscribe(TutorialManager& m, int flag);
   void Unsubscribe(TutorialManager& m, int flag);
   void RemoveButtonLift();
+  // A step that turned the hand to a fixed rotation gives it back the one it had, so the later
+  // lessons' hands, which keep theirs, point as their tables say.
+  void GiveTheHandItsRotationBack(TutorialManager& m);
 
   // Every renderer raised in this run with the order and layer it had, for a failed run's clean-up.
   struct Raised {
@@ -141,6 +145,7 @@ class LevelTutorial : public TutorialBase {
   };
   std::vector<Raised> raised_;
   std::vector<std::pair<int, int>> subscriptions_;
+  std::optional<float> rotationBefore_;
 };
 
 // The game's level tutorials in priority order, as tables without data (key, level, texts).

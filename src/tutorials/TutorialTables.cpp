@@ -130,8 +130,10 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
   }
 
   // Move demonstrations.
+  // The hand shows (4,5) onto (4,4): the marks go on the three pieces of the row that swap forms
+  // (the piece it moves up among them), not on the one it moves down.
   t.push_back({"AmberTutorial",
-               {FirstRendererDemo({{3, 4}, {4, 4}, {5, 4}, {4, 5}}, {{3, 4}, {4, 4}, {4, 5}}, {5, 5}, {5, 4})}});
+               {FirstRendererDemo({{3, 4}, {4, 4}, {5, 4}, {4, 5}}, {{3, 4}, {5, 4}, {4, 5}}, {5, 5}, {5, 4})}});
   {
     Cells balls;
     for (int y = 2; y <= 7; ++y) {
@@ -154,10 +156,14 @@ std::vector<std::pair<std::string, std::vector<TutorialStepSpec>>> LevelTutorial
   }
   {
     const Cells first{{5, 4}, {6, 4}, {7, 4}, {7, 3}};
-    TutorialStepSpec second = Demo({{1, 4}, {2, 4}, {3, 4}, {4, 4}, {1, 3}}, {{1, 4}, {2, 4}, {3, 4}, {1, 3}}, {0, 3},
-                                   {0, 4}, 2, true, false);
+    // The hand turned a quarter: swiping from the piece of (0,3) to that of (0,4) its fingertip
+    // would point one cell below them, beside the swap of (1,3) onto (1,4) that forms the marked
+    // match; it swipes with its fingertip on that swap.
+    TutorialStepSpec second = Demo({{1, 4}, {2, 4}, {3, 4}, {4, 4}, {1, 3}}, {{1, 4}, {2, 4}, {3, 4}, {1, 3}}, {1, 3},
+                                   {1, 4}, 2, true, false);
     second.flag = 1;
     second.handRotation = 90;
+    second.offsetPoints = true;
     t.push_back({"ColorfulDropTutorial",
                  {Info(Column(4, 1, 7), 3, false), Demo(first, first, {8, 3}, {8, 4}, 1, true, false), second}});
     t.push_back(

@@ -173,13 +173,14 @@ class GameExecutable : public ::testing::Test {
 
 TEST_F(GameExecutable, HelpListsTheOptionsAndBadOptionsAreRefused) {
   EXPECT_EQ(Run("--help"), 0);
-  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--realtime", "--frames", "--screenshot",
+  for (const char* opt : {"--level", "--seed", "--data-dir", "--headless", "--realtime", "--frames", "--after-log", "--screenshot",
                           "--input", "--verbose", "game.log", "--now", "--test-store", "--ads", "--lang"})
     EXPECT_NE(Output().find(opt), std::string::npos) << opt;
   EXPECT_EQ(Run("--frames lots"), 2);
   EXPECT_NE(Output().find("--frames"), std::string::npos);
   EXPECT_EQ(Run("--bogus"), 2);
-  for (const char* bad : {"--now '2025-02-30 10:00'", "--now 2025-01-05", "--ads=sometimes", "--ads", "--lang it"}) {
+  for (const char* bad : {"--now '2025-02-30 10:00'", "--now 2025-01-05", "--ads=sometimes", "--ads", "--lang it",
+                          "--after-log 'tutorial StartTutorial starts'"}) {
     EXPECT_EQ(Run(bad), 2) << bad;
     EXPECT_NE(Output().find(std::string(bad).substr(0, 5)), std::string::npos) << bad;
   }
@@ -250,6 +251,8 @@ TEST_F(GameExecutable, AFirstRunPlaysLevelOneToAWinAndARestartOpensTheMapWithThe
   EXPECT_NE(records.find("\"GameInit\""), std::string::npos) << records;
 
   // A restart opens the level map over the progress kept: no board, level 1 played, the coins.
+  // (Today's daily bonus counts as taken, so that no popup covers the map.)
+  Consented();
   const fs::path map = dir / "map.png";
   ASSERT_EQ(Run(Headless(120) + " --screenshot '" + map.string() + "'"), 0) << Output();
   EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
@@ -565,15 +568,17 @@ TEST_F(GameExecutable, ALostLevelOffersMovesThenTheLosePopupWhoseCloseLeadsToThe
   EXPECT_LE(store.GetInt("next_level"), 1);
 }
 
-// Under a window the end popups look as they do headless: a level won at its first move, and one
-// whose moves run out at once.
-TEST_F(GameExecutable, UnderAWindowTheWinAndOutOfMovesPopupsShow) {
+// Under a window the end popups look as they do headless: a level won at its first move, one whose
+// moves run out at once, and the lose popup past it.
+TEST_F(GameExecutable, UnderAWindowTheWinOutOfMovesAndLosePopupsShow) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const struct {
     const char* name;
-    std::string limit, amount;
+    std::string limit, amount, autoplay;
     int x, y;  // a point of the popup's green button
-  } cases[] = {{"win", "\"limit\": 30", "\"amount\": 1", 200, 630}, {"out-of-moves", "\"limit\": 1", "\"amount\": 999", 230, 545}};
+  } cases[] = {{"win", "\"limit\": 30", "\"amount\": 1", "--autoplay", 200, 630},
+               {"out-of-moves", "\"limit\": 1", "\"amount\": 999", "--autoplay", 230, 545},
+               {"lose", "\"limit\": 1", "\"amount\": 999", "--autoplay=giveup", 150, 715}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(data);
@@ -581,7 +586,7 @@ TEST_F(GameExecutable, UnderAWindowTheWinAndOutOfMovesPopupsShow) {
     const fs::path res = LevelOneWith(c.limit, c.amount);
     const fs::path shot = dir / (std::string(c.name) + "-window.png");
     ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --resources '" + res.string() +
-                              "' --autoplay --frames 1500 --screenshot '" + shot.string() + "'"),
+                              "' " + c.autoplay + " --frames 1500 --screenshot '" + shot.string() + "'"),
               0)
         << Output();
     const eng::Bitmap b = eng::LoadPng(shot.string());
@@ -589,6 +594,63 @@ TEST_F(GameExecutable, UnderAWindowTheWinAndOutOfMovesPopupsShow) {
     EXPECT_TRUE(GreenAt(b, c.x, c.y));
     fs::remove_all(dir / "resources");
   }
+}
+
+// The daily bonus moves on with its grant only. Killed with the bonus popup open, the game offers
+// the same day at the next start; killed while the granted reward shows, it keeps the reward once
+// and offers nothing more that day.
+TEST_F(GameExecutable, AKillAroundADailyBonusGrantKeepsTheRewardOnceOrOffersItAgain) {
+  ASSERT_EQ(Run(Headless(5)), 0) << Output();  // the first run's coins
+  StoreInt("next_level", 2);                    // the game opens the map
+  StoreInt("daily_bonus_day", 1);
+  const std::string yesterday = eng::ToDateText(*eng::DateTime::FromParts(2031, 5, 19, 0, 0));
+  {
+    eng::KeyValueStore store;
+    ASSERT_TRUE(store.Open((data / "settings.db").string()));
+    store.SetString("date_last_played", yesterday);
+  }
+  struct Stored {
+    int coins, day;
+    std::string date;
+  };
+  auto stored = [&] {
+    eng::KeyValueStore store;
+    EXPECT_TRUE(store.Open((data / "settings.db").string()));
+    return Stored{store.GetInt("num_coins"), store.GetInt("daily_bonus_day"), store.GetString("date_last_played")};
+  };
+  const Stored before = stored();
+  const std::string clock = " --realtime --now '2031-05-20 08:30'";
+  {
+    Background game = Spawn(Headless(100000) + clock);
+    ASSERT_TRUE(WaitForLog("daily bonus: day 1 offered")) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(game.pid, SIGKILL);
+    EXPECT_EQ(game.Wait(), -1);
+  }
+  Stored now = stored();
+  EXPECT_EQ(now.coins, before.coins);
+  EXPECT_EQ(now.day, 1);
+  EXPECT_EQ(now.date, yesterday);
+
+  // Offered again; Collect pressed, and the game killed while the reward popup shows.
+  const std::string collect = Script("collect.txt", "200 click 270 697\n");
+  {
+    Background game = Spawn(Headless(100000) + clock + " --input '" + collect + "'");
+    ASSERT_TRUE(WaitForLog("daily bonus: day 1 granted")) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(game.pid, SIGKILL);
+    EXPECT_EQ(game.Wait(), -1);
+  }
+  now = stored();
+  EXPECT_EQ(now.coins, before.coins + 50);  // the shipped second day's coins
+  EXPECT_EQ(now.day, 2);
+  EXPECT_EQ(now.date, eng::ToDateText(*eng::DateTime::FromParts(2031, 5, 20, 0, 0)));
+
+  // Later that day: nothing is offered, the coins stay.
+  ASSERT_EQ(Run(Headless(400) + " --now '2031-05-20 09:00' --input '" + collect + "'"), 0) << Output();
+  EXPECT_NE(Log().find("the game opens the level map"), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("daily bonus: day"), std::string::npos) << Log();
+  EXPECT_EQ(stored().coins, before.coins + 50);
 }
 
 #ifndef NDEBUG
@@ -687,14 +749,25 @@ TEST_F(GameExecutable, AFirstRunPlaysTheFirstLevelsTutorialThroughAndItStaysDone
 TEST_F(GameExecutable, UnderAWindowTheFirstLevelsTutorialDimsTheBoardAroundItsSpotlight) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = dir / "tutorial.png";
-  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() + "' --frames 250 --screenshot '" +
+  // Ninety frames after the lesson has put its cover up, however long the start took.
+  ASSERT_EQ(RunUnderAWindow("--seed 7 --data-dir '" + data.string() +
+                            "' --after-log 'tutorial StartTutorial starts' --frames 90 --screenshot '" +
                             shot.string() + "'"),
             0)
       << Output();
+  EXPECT_NE(Log().find("tutorial StartTutorial starts"), std::string::npos);
   const eng::Bitmap b = eng::LoadPng(shot.string());
   ASSERT_EQ(b.width, 540);
   // The red gem of (5,3) is spotlighted, that of (0,3) lies under the cover.
   const eng::Color lit = b.At(382, 500), dimmed = b.At(100, 500);
   EXPECT_GT(lit.r, 0.6f);
   EXPECT_LT(dimmed.r, lit.r * 0.6f);
+  // The hand, over the cover, somewhere on its glide beside the swap of (5,4) onto (5,3).
+  int skin = 0;
+  for (int y = 440; y < 620; ++y)
+    for (int x = 330; x < 490; ++x) {
+      const eng::Color c = b.At(x, y);
+      if (c.r > 0.88f && c.g > 0.68f && c.g < 0.95f && c.b > 0.5f && c.b < 0.88f) ++skin;
+    }
+  EXPECT_GT(skin, 400) << "the hand's skin-coloured pixels";
 }

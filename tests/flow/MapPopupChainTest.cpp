@@ -11,6 +11,7 @@
 #include "LevelFlowFixture.h"
 #include "engine/core/Templates.h"
 #include "flow/LevelScene.h"
+#include "flow/RewardPopup.h"
 #include "game/AlertPopup.h"
 #include "game/CoinsSystem.h"
 #include "game/DailyBonus.h"
@@ -70,6 +71,7 @@ class MapPopupChain : public test::LevelFlow {
   void At(int day, int hour, int minute = 0) { clock->SetLocal(*eng::DateTime::FromParts(2025, 1, day, hour, minute)); }
 
   // One visit of the map: every popup it opens is noted and closed, until two seconds pass with none.
+  // The daily bonus is collected, as a player does: its day moves on only with the grant.
   std::vector<std::string> Visit() {
     log.clear();
     Map()->UpdateState().Forget();
@@ -83,9 +85,22 @@ class MapPopupChain : public test::LevelFlow {
       idle = 0;
       log.push_back(Label(open));
       engine.RunFrames(30);
-      open->Close();
+      if (auto* bonus = dynamic_cast<DailyBonusPopup*>(open))
+        Collect(bonus);
+      else
+        open->Close();
     }
     return log;
+  }
+  // Presses Collect, closes the reward popup it opens, and waits for the bonus popup to go.
+  void Collect(DailyBonusPopup* bonus) {
+    eng::Ref<DailyBonusPopup> popup(bonus);
+    bonus->OnButtonPressed();
+    RewardPopup* reward = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (reward = Shown<RewardPopup>()) != nullptr; }, 300));
+    engine.RunFrames(30);
+    reward->Close();
+    ASSERT_TRUE(WaitFor([&] { return !popup || popup->isClosing(); }, 300));
   }
   static std::string Label(Popup* p) {
     if (auto* d = dynamic_cast<DailyBonusPopup*>(p)) return "daily bonus " + std::to_string(d->currentAmount);
@@ -132,7 +147,8 @@ TEST_F(MapPopupChain, EachVisitRunsTheStepsInOrderByTheirRules) {
   EXPECT_EQ(StoredKeys::DailyBonusDay.Get(), 1);
   EXPECT_EQ(*StoredKeys::DateLastPlayed.Get(), Now().Date());
   EXPECT_TRUE(manager->IsInitOfferWasShowed());
-  EXPECT_EQ(StoredKeys::Coins(), coins + manager->gameConfig().newGameCoinsReward) << "the gift's coins, once closed";
+  EXPECT_EQ(StoredKeys::Coins(), coins + DayAmount(0) + manager->gameConfig().newGameCoinsReward)
+      << "day 0's coins, collected, and the gift's, once closed";
   EXPECT_TRUE(StoredKeys::MoneyBoxAutoShown.Has());
   EXPECT_EQ(StoredKeys::SalesShown.Get(), 1);
   EXPECT_EQ(StoredKeys::WinterOfferCheckShowCounter.Get(), 4);
@@ -235,6 +251,30 @@ TEST_F(MapPopupChain, AStoredDayThatDoesNotReadCountsAsNoneAndTheChainGoesOn) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), "sales"), shown.end()) << "the chain went on";
   EXPECT_EQ(*StoredKeys::DateLastPlayed.Get(), Now().Date()) << "overwritten with the grant";
   EXPECT_EQ(StoredKeys::DailyBonusDay.Get(), 1);
+}
+
+// The day moves on with the grant only: a bonus popup that goes ungranted (the map left under it, or
+// the game stopped) leaves the stored day as it was, and the next visit offers the same day again.
+TEST_F(MapPopupChain, ADailyBonusLeftUngrantedIsOfferedAgainAndPaysOnce) {
+  At(15, 10);
+  StoredKeys::DateLastPlayed.Set(Now() - std::chrono::hours(25));
+  StoredKeys::DailyBonusDay.Set(2);
+  const auto before = StoredKeys::DateLastPlayed.Get();
+  Map()->UpdateState().Forget();
+  DailyBonusPopup* shown = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (shown = Shown<DailyBonusPopup>()) != nullptr; }, 120));
+  EXPECT_EQ(shown->currentAmount, DayAmount(2));
+  shown->Close();
+  Settle(2);
+  EXPECT_EQ(StoredKeys::DateLastPlayed.Get(), before);
+  EXPECT_EQ(StoredKeys::DailyBonusDay.Get(), 2);
+
+  const int lollipops = StoredKeys::Boosters(BoosterType::Lollipop);
+  EXPECT_EQ(Visit(), With({"daily bonus " + std::to_string(DayAmount(2))}));
+  EXPECT_EQ(StoredKeys::Boosters(BoosterType::Lollipop), lollipops + DayAmount(2));
+  EXPECT_EQ(*StoredKeys::DateLastPlayed.Get(), Now().Date());
+  EXPECT_EQ(StoredKeys::DailyBonusDay.Get(), 3);
+  EXPECT_EQ(Visit(), kEventSteps) << "collected today: nothing more";
 }
 
 TEST_F(MapPopupChain, TheFirstVisitOpensDayZeroOfTheDailyBonusOverTheMap) {

@@ -1,8 +1,12 @@
-// Every level tutorial played through on its level: the shipped level where it has one, else a
-// plain 9x9 literal level standing in for the mechanic's level that has not shipped yet. Each starts
-// at its level's start, shows its texts in order, ends when the player does what it asks (a swap,
-// the booster) or its time is up, and stores its completion where its table says so.
+// Every level tutorial on its shipped level: the level lays out what each step points at (pieces
+// on the listed cells, the floor elements, the 2x2 link), each demonstrated swap is legal and forms
+// exactly its marked match, and the level starts without a re-roll; then each tutorial is played
+// through: it starts at its level's start, shows its texts in order, ends when the player does
+// what it asks (a swap, the booster) or its time is up, and stores its completion where its table
+// says so.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -11,37 +15,56 @@
 #include "board/scene/GameScene.h"
 #include "board/turn/Tile.h"
 #include "mechanics/Linker4x4.h"
+#include "tutorials/TutorialArt.h"
 
 namespace test {
 namespace {
 
 using Kind = TutorialStepSpec::Kind;
-using SwapCells = std::pair<TutorialCell, TutorialCell>;
+using Spot = TutorialStepSpec::Spot;
+using Cell = std::pair<int, int>;
 
-// The swap each shipped demonstration shows, and the cells of the match it forms.
+// A swap a demonstration shows (the piece at `from` dragged onto `to`) and the cells of the match
+// it forms.
 struct Demonstration {
-  SwapCells swap;
-  std::set<std::pair<int, int>> match;
+  TutorialCell from, to;
+  std::set<Cell> match;
 };
-const std::map<std::string, Demonstration>& Demonstrations() {
-  static const std::map<std::string, Demonstration> d{
-      {"StartTutorial", {{{5, 4}, {5, 3}}, {{3, 3}, {4, 3}, {5, 3}}}},
-      {"LineBonusTutorial", {{{4, 2}, {4, 3}}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}}},
-      {"BombBonusTutorial", {{{4, 4}, {3, 4}}, {{1, 4}, {2, 4}, {3, 4}, {3, 3}, {3, 2}}}},
-      {"ColorBombBonusTutorial", {{{3, 4}, {3, 3}}, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}}},
-      {"BallTutorial", {{{3, 1}, {2, 1}}, {{2, 1}, {2, 2}, {2, 3}}}},
-      {"PoisonedIceTutorial", {{{4, 1}, {3, 1}}, {{3, 1}, {3, 2}, {3, 3}}}},
+// Each tutorial's demonstrations, in the order of its steps that wait for a swap (a time-limited
+// one, left to its limit, has none).
+const std::map<std::string, std::vector<Demonstration>>& Demonstrations() {
+  static const std::map<std::string, std::vector<Demonstration>> d{
+      {"StartTutorial", {{{5, 4}, {5, 3}, {{3, 3}, {4, 3}, {5, 3}}}}},
+      {"LineBonusTutorial", {{{4, 2}, {4, 3}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}}}},
+      {"BombBonusTutorial", {{{4, 4}, {3, 4}, {{1, 4}, {2, 4}, {3, 4}, {3, 3}, {3, 2}}}}},
+      {"ColorBombBonusTutorial", {{{3, 4}, {3, 3}, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}}}}},
+      {"AmberTutorial", {{{4, 5}, {4, 4}, {{3, 4}, {4, 4}, {5, 4}}}}},
+      {"BallTutorial", {{{3, 1}, {2, 1}, {{2, 1}, {2, 2}, {2, 3}}}}},
+      {"CrystalUnderGemTutorial", {{{4, 5}, {4, 4}, {{3, 4}, {4, 4}, {5, 4}}}}},
+      {"ColorfulDropTutorial", {{{7, 3}, {7, 4}, {{5, 4}, {6, 4}, {7, 4}}}, {{1, 3}, {1, 4}, {{1, 4}, {2, 4}, {3, 4}}}}},
+      {"SwitchableDropTutorial", {{{7, 3}, {7, 4}, {{5, 4}, {6, 4}, {7, 4}}}}},
+      {"PoisonedIceTutorial", {{{4, 1}, {3, 1}, {{3, 1}, {3, 2}, {3, 3}}}}},
+      {"ItemsGeneratorTutorial", {{{5, 6}, {4, 6}, {{2, 6}, {3, 6}, {4, 6}}}}},
   };
   return d;
 }
+const std::vector<Demonstration>& DemonstrationsOf(const std::string& name) {
+  static const std::vector<Demonstration> none;
+  const auto it = Demonstrations().find(name);
+  return it == Demonstrations().end() ? none : it->second;
+}
+bool WaitsForASwap(const TutorialStepSpec& s) {
+  return (s.kind == Kind::MoveDemo || s.kind == Kind::SwipeOnly) && s.timeLimit < 0;
+}
 
-constexpr int kLiteralLevel = 20;
 // The tutorials whose steps are saved as pictures to look at.
 const std::set<std::string> kPictured{"BallTutorial", "LollipopHelperTutorial", "ColorBombHelperTutorial",
                                       "UnderLayerTutorial", "PoisonedIceTutorial", "LineBonusTutorial",
-                                      "SyrupGeneratorTutorial", "ItemsGeneratorTutorial"};
+                                      "SyrupGeneratorTutorial", "ItemsGeneratorTutorial", "AmberTutorial",
+                                      "ColorfulDropTutorial", "KeyPathTutorial", "LinkedObsTutorial",
+                                      "CrystalUnderGemTutorial", "DropTutorial", "ScarabsTutorial"};
 
-class LevelTutorialsTest : public TutorialFlow {
+class TutorialBoardTest : public TutorialFlow {
  protected:
   // The colour letters of the board's candies, ' ' elsewhere.
   std::vector<std::string> Colours() {
@@ -54,8 +77,8 @@ class LevelTutorialsTest : public TutorialFlow {
             rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = "BGOPRY"[static_cast<int>(c->color)];
     return rows;
   }
-  static std::set<std::pair<int, int>> Lines(const std::vector<std::string>& g) {
-    std::set<std::pair<int, int>> out;
+  static std::set<Cell> Lines(const std::vector<std::string>& g) {
+    std::set<Cell> out;
     const int h = static_cast<int>(g.size()), w = h ? static_cast<int>(g[0].size()) : 0;
     auto at = [&](int x, int y) { return g[static_cast<size_t>(y)][static_cast<size_t>(x)]; };
     for (int y = 0; y < h; ++y)
@@ -69,7 +92,101 @@ class LevelTutorialsTest : public TutorialFlow {
       }
     return out;
   }
+  // The lines on the board once the demonstration's swap is made.
+  std::set<Cell> LinesAfter(const Demonstration& d) {
+    std::vector<std::string> g = Colours();
+    std::swap(g[static_cast<size_t>(d.from.y)][static_cast<size_t>(d.from.x)],
+              g[static_cast<size_t>(d.to.y)][static_cast<size_t>(d.to.x)]);
+    return Lines(g);
+  }
+  // Checks the board as it stands against the demonstration: the swap is one the board lists, it
+  // forms exactly its match, and the marked pieces are that match (a mark may stay on the piece
+  // the swap moves out of it, to the other swap cell).
+  void ExpectDemonstration(const Demonstration& d, const std::vector<TutorialCell>& marked) {
+    const GameBoard::Swap* listed = nullptr;
+    for (const GameBoard::Swap& s : Board()->possibleSwaps) {
+      const Tile* a = s.tileA ? s.tileA->GetComponent<Tile>() : nullptr;
+      const Tile* b = s.tileB ? s.tileB->GetComponent<Tile>() : nullptr;
+      if (a && b && ((a->x == d.from.x && a->y == d.from.y && b->x == d.to.x && b->y == d.to.y) ||
+                     (b->x == d.from.x && b->y == d.from.y && a->x == d.to.x && a->y == d.to.y)))
+        listed = &s;
+    }
+    EXPECT_NE(listed, nullptr) << "the swap (" << d.from.x << "," << d.from.y << ") onto (" << d.to.x << ","
+                               << d.to.y << ") is a legal move";
+    EXPECT_EQ(LinesAfter(d), d.match) << "the demonstrated swap forms exactly its match";
+    std::set<Cell> moved;
+    for (TutorialCell c : marked) {
+      if (c == d.from) c = d.to;
+      else if (c == d.to) c = d.from;
+      moved.insert({c.x, c.y});
+    }
+    for (const Cell& c : d.match) EXPECT_TRUE(moved.count(c)) << "marked: " << c.first << "," << c.second;
+    for (const Cell& c : moved)
+      if (!d.match.count(c)) {
+        EXPECT_TRUE(c == Cell(d.from.x, d.from.y) || c == Cell(d.to.x, d.to.y))
+            << "a mark beside the match: " << c.first << "," << c.second;
+      }
+  }
+};
 
+// Each level tutorial's shipped level lays out what its steps need, as it starts.
+TEST_F(TutorialBoardTest, EveryTutorialsShippedLevelHoldsWhatItsStepsPointAt) {
+  engine.RunFrames(1);
+  Enter(2, 2);
+  ASSERT_NE(Manager(), nullptr);
+  std::vector<LevelTutorial*> tutorials;
+  for (const auto& ref : Manager()->Tutorials) tutorials.push_back(static_cast<LevelTutorial*>(ref.get()));
+  // Only what a level starts with: no tutorial runs.
+  for (LevelTutorial* t : tutorials) eng::Prefs().SetString("Tutorial_" + t->TutorialKey, "completed");
+  std::set<int> levels;
+  for (LevelTutorial* t : tutorials) {
+    SCOPED_TRACE(t->Name + " on level " + std::to_string(t->TutorialLevel));
+    ASSERT_GT(t->TutorialLevel, 0) << "every tutorial has its level";
+    EXPECT_TRUE(levels.insert(t->TutorialLevel).second) << "one tutorial a level";
+    ShippedLevel(t->TutorialLevel);
+    Enter(t->TutorialLevel, t->TutorialLevel);
+    if (HasFatalFailure()) return;
+    GameBoard* board = Board();
+    EXPECT_EQ(board->rerolls().atSetUp, 0) << "no re-roll at the start";
+    EXPECT_TRUE(Lines(Colours()).empty()) << "no match lies on the board at the start";
+    auto piece = [&](TutorialCell c) {
+      eng::GameObject* go = board->GetTile(c.x, c.y);
+      EXPECT_NE(go, nullptr) << "a piece at " << c.x << "," << c.y;
+      return go;
+    };
+    const std::vector<Demonstration>& demos = DemonstrationsOf(t->Name);
+    size_t demo = 0;
+    const std::vector<TutorialCell>* marked = nullptr;
+    for (const TutorialStepSpec& s : t->Table) {
+      for (const TutorialCell& c : s.cells) {
+        eng::GameObject* go = piece(c);
+        if (!go) continue;
+        if (s.spot == Spot::WithElement) {
+          EXPECT_NE(board->GetTileElement(c.x, c.y), nullptr) << "a floor element at " << c.x << "," << c.y;
+        }
+        if (s.spot == Spot::LinkedBlock || s.spot == Spot::Relative) {
+          auto* link = go->GetComponent<Linker4x4>();
+          EXPECT_TRUE(link && link->LinkToParent) << "a 2x2 block over " << c.x << "," << c.y;
+        }
+      }
+      for (const TutorialCell& c : s.setUp) piece(c);
+      if (s.kind == Kind::MoveDemo || s.kind == Kind::SwipeOnly) {
+        piece(s.from);
+        piece(s.to);
+      }
+      if (s.kind == Kind::BoosterTarget) piece(s.target);
+      if (!s.marked.empty()) marked = &s.marked;
+      if (!WaitsForASwap(s)) continue;
+      ASSERT_LT(demo, demos.size()) << "a demonstrated swap for each step that waits for one";
+      ASSERT_NE(marked, nullptr);
+      ExpectDemonstration(demos[demo++], *marked);
+    }
+    EXPECT_EQ(demo, demos.size());
+  }
+}
+
+class LevelTutorialsTest : public TutorialBoardTest {
+ protected:
   bool WaitForText(eng::Ref<eng::GameObject> label, const std::string& text, int frames = 900) {
     if (!WaitFor([&] { return LabelText(label) == text; }, frames)) return false;
     if (!picturing_.empty()) {
@@ -86,6 +203,27 @@ class LevelTutorialsTest : public TutorialFlow {
            : p == TutorialBase::TextPosition::MiddleBottom ? m->MiddleBottom
                                                             : m->MiddleCenter;
   }
+  // Over a whole swipe cycle, the hand's fingertip glides from the piece the swap drags to the one
+  // it drags it onto, and never leaves that way.
+  void ExpectTheHandShows(const Demonstration& d) {
+    const eng::Vec3 a = PieceAt(d.from.x, d.from.y), b = PieceAt(d.to.x, d.to.y);
+    float nearA = 1e9f, nearB = 1e9f, off = 0;
+    for (int frame = 0; frame < 66; ++frame) {
+      engine.RunFrames(1);
+      if (!Shown(Manager()->Handle)) continue;
+      const eng::Transform* hand = Manager()->Handle->transform();
+      const eng::Vec2 tip = tutorial_art::Fingertip(hand->rotation());
+      const float x = hand->position().x + tip.x, y = hand->position().y + tip.y;
+      const float dx = b.x - a.x, dy = b.y - a.y;
+      const float along = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+      off = std::max(off, std::hypot(x - (a.x + along * dx), y - (a.y + along * dy)));
+      nearA = std::min(nearA, std::hypot(x - a.x, y - a.y));
+      nearB = std::min(nearB, std::hypot(x - b.x, y - b.y));
+    }
+    EXPECT_LT(off, 0.15f) << "the fingertip stays on the swap's two pieces";
+    EXPECT_LT(nearA, 0.1f) << "the fingertip starts on the piece dragged";
+    EXPECT_LT(nearB, 0.1f) << "the fingertip ends on the piece it is dragged onto";
+  }
   void TapCell(TutorialCell c) {
     const eng::Vec2 at = Board()->mainCamera->WorldToScreenPoint(PieceAt(c.x, c.y)).xy();
     engine.System<eng::Input>().InjectClick(at);
@@ -96,10 +234,13 @@ class LevelTutorialsTest : public TutorialFlow {
   void PlayThrough(LevelTutorial& t) {
     picturing_ = kPictured.count(t.Name) ? t.Name : "";
     pictures_ = 0;
-    bool demonstrated = false;
+    const std::vector<Demonstration>& demos = DemonstrationsOf(t.Name);
+    size_t demo = 0;
+    const std::vector<TutorialCell>* marked = nullptr;
     for (size_t i = 0; i < t.Table.size(); ++i) {
       const TutorialStepSpec& s = t.Table[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
+      if (!s.marked.empty()) marked = &s.marked;
       switch (s.kind) {
         case Kind::Info:
         case Kind::GoalPanel:
@@ -118,16 +259,16 @@ class LevelTutorialsTest : public TutorialFlow {
           }
           if (s.timeLimit >= 0) break;  // left to its time limit
           ASSERT_TRUE(WaitFor([&] { return Shown(Manager()->Handle); }, 120)) << "the hand swipes";
-          const auto demo = Demonstrations().find(t.Name);
-          if (demo != Demonstrations().end() && !demonstrated) {
-            const auto [a, b] = demo->second.swap;
-            std::vector<std::string> g = Colours();
-            std::swap(g[static_cast<size_t>(a.y)][static_cast<size_t>(a.x)], g[static_cast<size_t>(b.y)][static_cast<size_t>(b.x)]);
-            EXPECT_EQ(Lines(g), demo->second.match) << "the demonstrated swap forms exactly its match";
+          if (demo < demos.size()) {
+            // The board as this step finds it, after what the steps before it made happen.
+            const Demonstration& d = demos[demo++];
+            ASSERT_TRUE(WaitFor([&] { return !Board()->flags.inputLocked; }, 300));
+            ASSERT_NE(marked, nullptr);
+            ExpectDemonstration(d, *marked);
+            ExpectTheHandShows(d);
             const int moves = Board()->currentLimit;
-            DragCell(a.x, a.y, b.x, b.y);
+            DragCell(d.from.x, d.from.y, d.to.x, d.to.y);
             EXPECT_EQ(Board()->currentLimit, moves - 1) << "the demonstrated swap is accepted";
-            demonstrated = true;
           } else {
             AnySwapThroughThePointer();
           }
@@ -161,6 +302,7 @@ class LevelTutorialsTest : public TutorialFlow {
         }
     EXPECT_FALSE(CoverShown());
     EXPECT_FALSE(Board()->IsTutorialMode());
+    EXPECT_NEAR(Manager()->Handle->transform()->rotation(), 0.f, 0.01f) << "the hand's own rotation again";
     bool stores = false;
     for (const auto& s : t.Table) stores = stores || s.stores;
     EXPECT_EQ(Stored(t.TutorialKey), stores ? "completed" : "<none>");
@@ -172,10 +314,6 @@ TEST_F(LevelTutorialsTest, EveryTutorialRunsOnItsLevelShowsItsTextsEndsAndIsStor
   // The manager exists once the board state has been built.
   Enter(2, 2);
   ASSERT_NE(Manager(), nullptr);
-  std::string literal = AsciiLevel(std::vector<std::string>(9, "........."), "\"Blue\",\"Green\",\"Red\",\"Yellow\"");
-  literal.replace(literal.find("\"id\":900"), 8, "\"id\":" + std::to_string(kLiteralLevel));
-  engine.resources().SetText(Level::ResourceName(kLiteralLevel), literal);
-
   std::vector<std::string> names;
   for (const auto& ref : Manager()->Tutorials) names.push_back(static_cast<LevelTutorial*>(ref.get())->Name);
   EXPECT_EQ(names.size(), 35u);
@@ -186,21 +324,16 @@ TEST_F(LevelTutorialsTest, EveryTutorialRunsOnItsLevelShowsItsTextsEndsAndIsStor
     ASSERT_EQ(t->Texts.size(), std::max<size_t>(1, t->Texts.size()));
     for (const TutorialText& text : t->Texts)
       for (const std::string& s : text) EXPECT_FALSE(s.empty()) << "a text in each of the five languages";
-    int level = t->TutorialLevel;
-    if (level > 0) {
-      ShippedLevel(level);
-    } else {
-      level = kLiteralLevel;
-      t->TutorialLevel = level;
-    }
+    const int level = t->TutorialLevel;
+    ASSERT_GT(level, 0);
+    ShippedLevel(level);
     Enter(level, level);
     if (HasFatalFailure()) return;
     PlayThrough(*t);
     if (HasFatalFailure()) return;
     if (t->IsActive()) {
-      // Never stored: it stays due on its level (and would take the literal level's next start).
+      // Never stored: it stays due on its level.
       EXPECT_TRUE(Manager()->NextLevelHasTutorial());
-      t->TutorialLevel = 0;
       continue;
     }
     // Done: a restart of its level runs no tutorial.

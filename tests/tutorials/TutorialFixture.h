@@ -18,6 +18,9 @@ namespace test {
 class TutorialFlow : public LevelFlow {
  protected:
   TutorialFlow() { RegisterTutorialTemplates(); }
+  // The feature tutorials' hooks are process-wide: left set, the next test's map would be built
+  // with tutorials of its own, which a test of one test's map does not expect.
+  ~TutorialFlow() override { screens::SetFeatureTutorialHooks({}, {}); }
 
   // The shipped level `id` in place of the fixture's.
   void ShippedLevel(int id) { engine.resources().Remove(Level::ResourceName(id)); }

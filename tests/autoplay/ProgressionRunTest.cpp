@@ -2,8 +2,8 @@
 // the next level opens its start popup, Play opens the board, the auto-player moves by pointer, the
 // win popup's Next goes on (to the next start popup, or through the map when it has something to
 // show), and a lost level is given up and tried again with the next seed. Every popup on the way is
-// answered with its own button. After the last level the stored next level is past the last and
-// the map's visit opens the stars league.
+// answered with its own button (or closed, when it has none). After the last level the stored next
+// level is past the last and the map's league step opens the stars league.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,9 @@ namespace {
 
 // Tries per level, each with the next seed: the shipped-level test wins every level within as many.
 constexpr int kSeedsPerLevel = 12;
+// Steps of the player without a level won or lost after which the run counts as stuck (a level
+// takes a few hundred).
+constexpr long kStallFrames = 20000;
 
 class ProgressionRun : public ::testing::Test {
  protected:
@@ -156,16 +159,18 @@ class ProgressionRun : public ::testing::Test {
     if (WinPopup* win = Open<WinPopup>()) return Press(win->gameObject(), "NextButton");
     if (NoMovesOrTimePopup* moves = Open<NoMovesOrTimePopup>()) return Press(moves->gameObject(), "ExitButton");
     if (LosePopup* lose = Open<LosePopup>()) {
-      if (!counted_) {
-        counted_ = true;
-        ++losses[level];
+      if (!lossCounted_) {
+        lossCounted_ = true;
+        ++losses[tryLevel_];
       }
+      // The next try's seed, whether the retry opens the start popup or the board at once.
+      engine.random().Seed(static_cast<uint64_t>(1 + losses[tryLevel_]));
       return Press(lose->gameObject(), "RepeatButton");
     }
     if (StartLevelPopup* start = Open<StartLevelPopup>()) {
       // Each try of a level plays from its own seed: 1 for the first, the next after a loss.
-      level = StoredKeys::NextLevel();
-      engine.random().Seed(static_cast<uint64_t>(1 + losses[level]));
+      tryLevel_ = StoredKeys::NextLevel();
+      engine.random().Seed(static_cast<uint64_t>(1 + losses[tryLevel_]));
       return Press(start->gameObject(), "PlayButton");
     }
     const std::string state = State();
@@ -173,7 +178,7 @@ class ProgressionRun : public ::testing::Test {
       GameScene* game = Game();
       GameBoard* board = game ? game->gameBoard.get() : nullptr;
       if (!board || !game->gameStarted || game->gameFinished || game->HasOpenPopup()) return false;
-      counted_ = false;
+      lossCounted_ = false;
       const GameBoard::TurnFlags& f = board->flags;
       if (f.inputLocked || f.currentlySwapping || f.isGravityInProgress || f.currentlyAwarding) return false;
       return Move(*board);
@@ -189,9 +194,9 @@ class ProgressionRun : public ::testing::Test {
   }
 
   eng::Engine engine;
-  int level = 0;
+  int tryLevel_ = 0;  // the level the current try plays
   std::map<int, int> losses;
-  bool counted_ = false;
+  bool lossCounted_ = false;
   Popup* lastOther_ = nullptr;
   int otherFrames_ = 0;
 };
@@ -199,12 +204,18 @@ class ProgressionRun : public ::testing::Test {
 TEST_F(ProgressionRun, EveryLevelIsWonThroughTheMapAndTheStarsLeagueOpensAfterTheLast) {
   const int count = ZiraziRoravManager::Configuration()->levelsCount;
   ASSERT_EQ(count, Level::Count());
-  // Frames enough for every level with a few tries; a stuck run stops here, not in the timeout.
-  const long budget = 40000L * count;
-  for (long frame = 0; frame < budget && StoredKeys::StoredNextLevel() <= count; ++frame) {
+  // A run that stops moving on (no level won or lost for long) ends here, not in the timeout.
+  int progress = -1;
+  long lastProgress = 0;
+  for (long frame = 0; StoredKeys::StoredNextLevel() <= count && frame - lastProgress < kStallFrames; ++frame) {
     if (losses[StoredKeys::NextLevel()] >= kSeedsPerLevel) break;
     // After each action the screen gets a few frames to answer it.
     engine.RunFrames(Act() ? 8 : 1);
+    const int now = StoredKeys::StoredNextLevel() * (kSeedsPerLevel + 1) + losses[StoredKeys::NextLevel()];
+    if (now != progress) {
+      progress = now;
+      lastProgress = frame;
+    }
   }
   EXPECT_EQ(StoredKeys::StoredNextLevel(), count + 1) << "stopped at level " << StoredKeys::StoredNextLevel()
                                                       << " after " << losses[StoredKeys::StoredNextLevel()] << " losses";

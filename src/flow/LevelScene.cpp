@@ -385,6 +385,15 @@ void LevelScene::OnEnable() {
   UpdateState().Forget();
 }
 
+void LevelScene::OnDisable() {
+  // One chain at a time: leaving the map ends its visit's chain, and the popups left open on it
+  // close (a daily bonus not collected is offered again on the next visit).
+  chain_.Cancel();
+  const std::vector<eng::Ref<eng::GameObject>> open = currentPopups;
+  for (const eng::Ref<eng::GameObject>& go : open)
+    if (Popup* p = go ? go->GetComponent<Popup>() : nullptr; p && !p->isClosing()) p->Close();
+}
+
 void LevelScene::ShowCoins(int coins) {
   if (coinsText) coinsText->SetText(TranslatedText::GroupedNumber(coins));
 }
@@ -403,6 +412,10 @@ eng::Task<void> LevelScene::UpdateState() {
   UpdateMoneyboxButtonState();
   if (!runPopupChain) co_return;
 
+  // A new visit's chain replaces the one before.
+  chain_.Cancel();
+  chain_ = eng::CancellationTokenSource();
+  const eng::CancellationToken token = chain_.Token();
   eng::Ref<LevelScene> self(this);
   using Step = eng::Task<bool> (LevelScene::*)();
   static constexpr struct {
@@ -424,7 +437,7 @@ eng::Task<void> LevelScene::UpdateState() {
       {"competition", &LevelScene::CheckCompetition},
   };
   for (size_t i = 0; i < std::size(kSteps); ++i) {
-    if (!self) co_return;
+    if (!self || token.IsCancellationRequested()) co_return;
     bool ok = true;
     try {
       if (kSteps[i].run) {
@@ -443,6 +456,7 @@ eng::Task<void> LevelScene::UpdateState() {
       eng::log::Error("level map: the {} step failed: {}", kSteps[i].name, e.what());
       co_return;
     }
+    if (token.IsCancellationRequested()) co_return;  // the visit ended during the step
     if (!ok) {
       eng::log::Error("level map: the {} step failed; the map's popups stop for this visit", kSteps[i].name);
       co_return;
@@ -470,12 +484,16 @@ eng::Task<void> LevelScene::CheckRewardedAdTutorial() {
 
 eng::Task<bool> LevelScene::CheckDailyBonusAsync() {
   eng::Ref<LevelScene> self(this);
-  co_await eng::WaitSeconds(0.5);
+  const eng::CancellationToken token = chain_.Token();
+  co_await eng::WaitSeconds(0.5, token);
   if (!self) co_return true;
   if (!DailyBonusService::HasDailyBonusKey()) {
     const bool awarded = co_await AwardDailyBonus(!RewardedAdTutorialShown());
+    token.ThrowIfCancellationRequested();
     if (!awarded) co_return false;
-    co_await eng::EndOfFrame();
+    // Closed without Collect: it is offered again on the next visit, not twice in this one.
+    if (!DailyBonusService::HasDailyBonusKey()) co_return true;
+    co_await eng::EndOfFrame(token);
     if (!self) co_return true;
   }
   std::optional<eng::TimeSpan> since = DailyBonusService::GetTimeFromLastDailyBonus();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,6 +115,7 @@ class LevelScene : public BaseScene, public ILevelMapView {
  protected:
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void ShowCoins(int coins);
@@ -123,6 +125,8 @@ class LevelScene : public BaseScene, public ILevelMapView {
   eng::Task<void> CheckRewardedAdTutorial();
   // The rewarded-ad tutorial's session flag when the map has no tutorials.
   bool rewardedAdTutorialShown_ = false;
+  // The running visit's chain of popups; a new visit or leaving the map cancels it.
+  eng::CancellationTokenSource chain_;
 };
 
 // How the board of the level scene shows its turns: as the player sees them, or at once for bots

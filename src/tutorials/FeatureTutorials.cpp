@@ -250,16 +250,18 @@ eng::Task<void> SeasonPassTutorial::StartTutorial() {
     SetTutorialCompleted();
     co_return;
   }
+  run_ = eng::CancellationTokenSource();
+  const eng::CancellationTokenSource run = eng::CancellationTokenSource::CreateLinked(DestroyToken(), run_.Token());
   lift.On(button.get(), true);
   Show(panel, true);
   Show(hand, true);
-  const bool clicked = co_await FirstClick(button, DestroyToken());
+  const bool clicked = co_await FirstClick(button, run.Token());
   if (!self) co_return;
   lift.Off();
   Show(panel, false);
   Show(hand, false);
   if (!clicked) co_return;
-  const bool waited = co_await eng::WaitSecondsQuiet(1, DestroyToken());
+  const bool waited = co_await eng::WaitSecondsQuiet(1, run.Token());
   if (!waited || !self) co_return;
   ISeasonPassPopup* popup = screens::Find<ISeasonPassPopup>();
   if (!popup) {
@@ -278,11 +280,20 @@ eng::Task<void> UserProfileTutorial::StartTutorial() {
   if (!config || config->UserProfileStartLevel >= StoredKeys::NextLevel() || IsTutorialCompleted() ||
       screens::Find<ISeasonPassPopup>())
     co_return;
+  run_ = eng::CancellationTokenSource();
+  const eng::CancellationTokenSource run = eng::CancellationTokenSource::CreateLinked(DestroyToken(), run_.Token());
   lift.On(button.get(), true);
   Show(panel, true);
   Show(hand, true);
-  const bool waited = co_await eng::WaitSecondsQuiet(4, DestroyToken());
-  if (!waited || !self) co_return;
+  const bool waited = co_await eng::WaitSecondsQuiet(4, run.Token());
+  if (!self) co_return;
+  if (!waited) {
+    // The map was left: the pointer goes and the tutorial stays due.
+    lift.Off();
+    Show(panel, false);
+    Show(hand, false);
+    co_return;
+  }
   SetTutorialCompleted();
   lift.Off();
   Show(panel, false);

@@ -8,6 +8,7 @@
 
 #include "board/model/Enums.h"
 #include "engine/core/Component.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/Screens.h"
 
@@ -77,6 +78,11 @@ class SeasonPassTutorial : public eng::Component {
   eng::Task<void> StartTutorial();
   static bool IsTutorialCompleted();
   static void SetTutorialCompleted();
+  // Leaving the map ends a run that waits on it; the next visit starts it again.
+  void OnDisable() override { run_.Cancel(); }
+
+ private:
+  eng::CancellationTokenSource run_;
 };
 
 class UserProfileTutorial : public eng::Component {
@@ -88,6 +94,11 @@ class UserProfileTutorial : public eng::Component {
   eng::Task<void> StartTutorial();
   static bool IsTutorialCompleted();
   static void SetTutorialCompleted();
+  // Leaving the map ends a run that waits on it; the next visit starts it again.
+  void OnDisable() override { run_.Cancel(); }
+
+ private:
+  eng::CancellationTokenSource run_;
 };
 
 class RewardedAdTutorial : public eng::Component, public IRewardedAdTutorial {

@@ -183,6 +183,14 @@ class ProgressionRun : public ::testing::Test {
       if (f.inputLocked || f.currentlySwapping || f.isGravityInProgress || f.currentlyAwarding) return false;
       return Move(*board);
     }
+    // The map's season-pass tutorial points at the pass's button until it is pressed.
+    if (state == "levels" && Map() && Map()->seasonPassButton) {
+      eng::GameObject* pointer = test::FindNamed(Map()->canvas.get(), "SeasonPassTutorialPanel");
+      if (pointer && pointer->activeInHierarchy()) {
+        test::InjectClickOn(engine, Map()->seasonPassButton.get());
+        return true;
+      }
+    }
     if (state == "levels" && StoredKeys::StoredNextLevel() <= Level::Count()) {
       for (LevelButton* button : engine.scenes().FindObjectsOfType<LevelButton>())
         if (button->numLevel == StoredKeys::NextLevel()) {
@@ -222,23 +230,13 @@ TEST_F(ProgressionRun, EveryLevelIsWonThroughTheMapAndTheStarsLeagueOpensAfterTh
   for (const auto& [n, lost] : losses) EXPECT_LT(lost, kSeedsPerLevel) << "level " << n;
 
   // On through the last win popup to the map, whose visit opens the stars league.
-  // The visit's chain of popups may stop at an earlier step that fails (a seasonal offer on
-  // this date); once the map is quiet its league step is run as a visit runs it.
   bool league = false, onMap = false;
-  int quiet = 0, visits = 0;
   for (int frame = 0; frame < 20000 && !league; ++frame) {
     onMap = onMap || State() == "levels";
     league = onMap && (Open<StarsLeaguePopup>() || Open<StarsLeagueWelcomePopup>() ||
                        (Map() && Map()->starsLeagueButton && Map()->starsLeagueButton->activeSelf()));
     if (league) break;
-    const bool acted = Act();
-    quiet = acted || Open<Popup>() || !onMap ? 0 : quiet + 1;
-    if (quiet > 300 && visits < 2 && Map()) {
-      ++visits;
-      quiet = 0;
-      Map()->HandleStarLeague().Forget();
-    }
-    engine.RunFrames(acted ? 8 : 1);
+    engine.RunFrames(Act() ? 8 : 1);
   }
   EXPECT_TRUE(onMap) << "the last win popup did not lead to the map";
   EXPECT_TRUE(ZiraziRoravManager::instance->IsStarsLeagueAvailable());

@@ -277,6 +277,25 @@ TEST_F(MapPopupChain, ADailyBonusLeftUngrantedIsOfferedAgainAndPaysOnce) {
   EXPECT_EQ(Visit(), kEventSteps) << "collected today: nothing more";
 }
 
+// One chain at a time: leaving the map (a level starts) ends its visit's chain and closes the popup
+// it left open, ungranted; the next visit starts afresh from the top, with no chain left over.
+TEST_F(MapPopupChain, LeavingTheMapEndsItsChainAndTheNextVisitStartsAfresh) {
+  EditConfig([](GameConfiguration& c) { c.SalesStartLevel = 2; });
+  StoredKeys::SalesShown.Set(0);
+  DailyBonusService::ClearKeys();
+  Map()->UpdateState().Forget();
+  ASSERT_TRUE(WaitFor([&] { return Shown<DailyBonusPopup>() != nullptr; }, 120));
+  Map()->gameObject()->SetActive(false);
+  Settle(2);
+  EXPECT_EQ(Shown<DailyBonusPopup>(), nullptr) << "the open popup closed with the map";
+  EXPECT_FALSE(StoredKeys::DateLastPlayed.Has()) << "nothing granted";
+  EXPECT_EQ(StoredKeys::SalesShown.Get(), 0) << "the rest of the chain did not run";
+
+  Map()->gameObject()->SetActive(true);
+  EXPECT_EQ(Visit(), With({"daily bonus " + std::to_string(DayAmount(0)), "sales"}));
+  EXPECT_EQ(Visit(), kEventSteps) << "no earlier chain goes on behind the new one";
+}
+
 TEST_F(MapPopupChain, TheFirstVisitOpensDayZeroOfTheDailyBonusOverTheMap) {
   DailyBonusService::ClearKeys();
   Map()->UpdateState().Forget();

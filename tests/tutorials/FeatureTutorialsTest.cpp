@@ -250,6 +250,51 @@ TEST_F(FeatureTutorialsTest, TheMapPointsAtTheSeasonPassAndTheProfileAtTheirTime
   EXPECT_FALSE(Lifted(parts.profileButton));
 }
 
+// Leaving the map (a level starts) ends a map tutorial that waits on it: the button goes down, the
+// pointer hides, nothing is stored, and the next visit runs it again from the start.
+TEST_F(FeatureTutorialsTest, LeavingTheMapEndsItsWaitingTutorialsAndTheyStayDue) {
+  LevelMapTutorialParts parts;
+  parts.map = ui::Element("Map", canvas, {1080, 1920});
+  parts.seasonPassButton = ui::Button("Pass", parts.map, "", {200, 200}, {-300, 600}, nullptr)->gameObject();
+  parts.profileButton = ui::Button("Profile", parts.map, "", {200, 200}, {300, 700}, nullptr)->gameObject();
+  screens::AttachLevelMapTutorials(parts);
+  auto* map = parts.map->GetComponent<LevelMapFeatureTutorials>();
+  season.seasonStarted = true;
+  StoredKeys::SetNextLevel(4);
+
+  const struct {
+    const char* name;
+    std::function<eng::Task<void>()> start;
+    eng::GameObject* button;
+    eng::GameObject* panel;
+    bool (*completed)();
+  } cases[] = {
+      {"season pass", [&] { return map->StartSeasonPassTutorial(); }, parts.seasonPassButton,
+       map->seasonPass->panel.get(), &SeasonPassTutorial::IsTutorialCompleted},
+      {"profile", [&] { return map->StartUserProfileTutorial(); }, parts.profileButton, map->userProfile->panel.get(),
+       &UserProfileTutorial::IsTutorialCompleted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = c.start();
+    engine.RunFrames(1);
+    ASSERT_TRUE(Lifted(c.button));
+    parts.map->SetActive(false);
+    engine.RunFrames(2);
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_FALSE(Lifted(c.button));
+    EXPECT_FALSE(c.panel->activeSelf());
+    EXPECT_FALSE(c.completed());
+    parts.map->SetActive(true);
+    auto again = c.start();
+    engine.RunFrames(1);
+    EXPECT_TRUE(Lifted(c.button)) << "due again on the next visit";
+    parts.map->SetActive(false);
+    engine.RunFrames(2);
+    parts.map->SetActive(true);
+  }
+}
+
 }  // namespace
 }  // namespace test
 

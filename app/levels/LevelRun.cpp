@@ -40,19 +40,22 @@
 
 namespace levels {
 
+void FixedRunEngineOptions(eng::EngineOptions& e, uint64_t seed, const std::string& resourcesDir) {
+  e.headless = true;
+  e.seed = seed;
+  e.resourcesDir = resourcesDir;
+  e.screen.width = 1080;
+  e.screen.height = 1920;
+  auto clock = std::make_shared<eng::ManualClock>();
+  clock->SetUtc(std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20460 + 10));
+  e.clock = clock;
+}
+
 namespace {
 
 eng::EngineOptions Options(const RunOptions& o) {
   eng::EngineOptions e;
-  e.headless = true;
-  e.seed = o.seed;
-  e.resourcesDir = o.resourcesDir;
-  e.screen.width = 1080;
-  e.screen.height = 1920;
-  // A fixed date: the live events and offers find the same calendar on every run.
-  auto clock = std::make_shared<eng::ManualClock>();
-  clock->SetUtc(std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20460 + 10));
-  e.clock = clock;
+  FixedRunEngineOptions(e, o.seed, o.resourcesDir);
   return e;
 }
 

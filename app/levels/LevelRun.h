@@ -11,7 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+struct EngineOptions;
+}
+
 namespace levels {
+
+// A headless 1080x1920 engine with the seed and resources given, on a fixed date, so the live
+// events and offers find the same calendar on every run; empty `resourcesDir`: the game's own.
+void FixedRunEngineOptions(eng::EngineOptions& e, uint64_t seed, const std::string& resourcesDir);
 
 struct RunOptions {
   int level = 1;

@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "UiProbe.h"
 #include "autoplay/MoveScorer.h"
+#include "levels/LevelRun.h"
 #include "board/model/GameConfiguration.h"
 #include "board/model/Level.h"
 #include "board/scene/GameScene.h"
@@ -73,17 +74,10 @@ class ProgressionRun : public ::testing::Test {
   }
   ~ProgressionRun() override { eng::log::SetMinimumLevel(eng::log::Level::Info); }
 
+  // The level tool's engine: the same fixed date for the live events and offers.
   static eng::EngineOptions Options() {
     eng::EngineOptions e;
-    e.headless = true;
-    e.seed = 1;
-    e.resourcesDir = (test::SourceDir() / "resources").string();
-    e.screen.width = 1080;
-    e.screen.height = 1920;
-    // A fixed date: the live events and offers find the same calendar on every run.
-    auto clock = std::make_shared<eng::ManualClock>();
-    clock->SetUtc(std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20460 + 10));
-    e.clock = clock;
+    levels::FixedRunEngineOptions(e, 1, (test::SourceDir() / "resources").string());
     return e;
   }
 

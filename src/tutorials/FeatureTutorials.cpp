@@ -239,6 +239,20 @@ void AttachLevelStartFeatureTutorials(const LevelStartTutorialParts& parts) {
 
 // ---- level map ---------------------------------------------------------------------------------
 
+eng::CancellationTokenSource MapPointerTutorial::ShowPointer() {
+  run_ = eng::CancellationTokenSource();
+  lift.On(button.get(), true);
+  Show(panel, true);
+  Show(hand, true);
+  return eng::CancellationTokenSource::CreateLinked(DestroyToken(), run_.Token());
+}
+
+void MapPointerTutorial::HidePointer() {
+  lift.Off();
+  Show(panel, false);
+  Show(hand, false);
+}
+
 bool SeasonPassTutorial::IsTutorialCompleted() { return Completed(kKey); }
 void SeasonPassTutorial::SetTutorialCompleted() { eng::Prefs().SetInt(kKey, 1); }
 
@@ -250,16 +264,10 @@ eng::Task<void> SeasonPassTutorial::StartTutorial() {
     SetTutorialCompleted();
     co_return;
   }
-  run_ = eng::CancellationTokenSource();
-  const eng::CancellationTokenSource run = eng::CancellationTokenSource::CreateLinked(DestroyToken(), run_.Token());
-  lift.On(button.get(), true);
-  Show(panel, true);
-  Show(hand, true);
+  const eng::CancellationTokenSource run = ShowPointer();
   const bool clicked = co_await FirstClick(button, run.Token());
   if (!self) co_return;
-  lift.Off();
-  Show(panel, false);
-  Show(hand, false);
+  HidePointer();
   if (!clicked) co_return;
   const bool waited = co_await eng::WaitSecondsQuiet(1, run.Token());
   if (!waited || !self) co_return;
@@ -280,24 +288,12 @@ eng::Task<void> UserProfileTutorial::StartTutorial() {
   if (!config || config->UserProfileStartLevel >= StoredKeys::NextLevel() || IsTutorialCompleted() ||
       screens::Find<ISeasonPassPopup>())
     co_return;
-  run_ = eng::CancellationTokenSource();
-  const eng::CancellationTokenSource run = eng::CancellationTokenSource::CreateLinked(DestroyToken(), run_.Token());
-  lift.On(button.get(), true);
-  Show(panel, true);
-  Show(hand, true);
+  const eng::CancellationTokenSource run = ShowPointer();
   const bool waited = co_await eng::WaitSecondsQuiet(4, run.Token());
   if (!self) co_return;
-  if (!waited) {
-    // The map was left: the pointer goes and the tutorial stays due.
-    lift.Off();
-    Show(panel, false);
-    Show(hand, false);
-    co_return;
-  }
-  SetTutorialCompleted();
-  lift.Off();
-  Show(panel, false);
-  Show(hand, false);
+  // Stored only after its whole time; a map left before keeps it due.
+  if (waited) SetTutorialCompleted();
+  HidePointer();
 }
 
 bool RewardedAdTutorial::HasNotBooster(BoosterType type) {
@@ -370,42 +366,41 @@ eng::Task<void> LevelMapFeatureTutorials::CheckRewardedAdTutorial() {
   if (RewardedAdTutorial* t = rewardedAd.get()) co_await t->CheckTutorial();
 }
 
+namespace {
+// The panel with its text and the hand beside `button`, and the tutorial pointing with them.
+template <class T>
+T* AttachPointerTutorial(eng::GameObject* map, const char* panelName, eng::GameObject* button,
+                         const eng::LocalText& text) {
+  eng::GameObject* panel = Panel(map, panelName);
+  Label(panel, "Text", text, {0, -200})->SetActive(true);
+  auto* t = map->AddComponent<T>();
+  t->button = button;
+  t->panel = panel;
+  const eng::Vec2 at = CentreOf(button, panel);
+  t->hand = Pointer(panel, "Hand", tutorial_art::kHand, {at.x + 90, at.y - 90});
+  return t;
+}
+}  // namespace
+
 void AttachLevelMapFeatureTutorials(const LevelMapTutorialParts& parts) {
   if (!parts.map) return;
   RegisterTutorialArt();
   auto* facade = parts.map->AddComponent<LevelMapFeatureTutorials>();
 
-  eng::GameObject* passPanel = Panel(parts.map, "SeasonPassTutorialPanel");
-  Label(passPanel, "Text",
-        {"The season pass is here! Collect stars to earn its rewards.",
-         "Le pass de saison est là ! Gagne des étoiles pour ses récompenses.",
-         "Der Saisonpass ist da! Sammle Sterne für seine Belohnungen.",
-         "Сезонный пропуск уже здесь! Собирай звёзды, чтобы получить награды.",
-         "¡Llegó el pase de temporada! Reúne estrellas para ganar sus premios."},
-        {0, -200})
-      ->SetActive(true);
-  auto* pass = parts.map->AddComponent<SeasonPassTutorial>();
-  pass->button = parts.seasonPassButton;
-  pass->panel = passPanel;
-  const eng::Vec2 p = CentreOf(parts.seasonPassButton, passPanel);
-  pass->hand = Pointer(passPanel, "Hand", tutorial_art::kHand, {p.x + 90, p.y - 90});
-  facade->seasonPass = pass;
-
-  eng::GameObject* profilePanel = Panel(parts.map, "UserProfileTutorialPanel");
-  Label(profilePanel, "Text",
-        {"Tap your profile to choose your name, avatar and frame!",
-         "Touche ton profil pour choisir ton nom, ton avatar et ton cadre !",
-         "Tippe auf dein Profil, um Namen, Avatar und Rahmen zu wählen!",
-         "Нажми на профиль, чтобы выбрать имя, аватар и рамку!",
-         "¡Toca tu perfil para elegir tu nombre, avatar y marco!"},
-        {0, -200})
-      ->SetActive(true);
-  auto* profile = parts.map->AddComponent<UserProfileTutorial>();
-  profile->button = parts.profileButton;
-  profile->panel = profilePanel;
-  const eng::Vec2 q = CentreOf(parts.profileButton, profilePanel);
-  profile->hand = Pointer(profilePanel, "Hand", tutorial_art::kHand, {q.x + 90, q.y - 90});
-  facade->userProfile = profile;
+  facade->seasonPass = AttachPointerTutorial<SeasonPassTutorial>(
+      parts.map, "SeasonPassTutorialPanel", parts.seasonPassButton,
+      {"The season pass is here! Collect stars to earn its rewards.",
+       "Le pass de saison est là ! Gagne des étoiles pour ses récompenses.",
+       "Der Saisonpass ist da! Sammle Sterne für seine Belohnungen.",
+       "Сезонный пропуск уже здесь! Собирай звёзды, чтобы получить награды.",
+       "¡Llegó el pase de temporada! Reúne estrellas para ganar sus premios."});
+  facade->userProfile = AttachPointerTutorial<UserProfileTutorial>(
+      parts.map, "UserProfileTutorialPanel", parts.profileButton,
+      {"Tap your profile to choose your name, avatar and frame!",
+       "Touche ton profil pour choisir ton nom, ton avatar et ton cadre !",
+       "Tippe auf dein Profil, um Namen, Avatar und Rahmen zu wählen!",
+       "Нажми на профиль, чтобы выбрать имя, аватар и рамку!",
+       "¡Toca tu perfil para elegir tu nombre, avatar y marco!"});
 
   eng::GameObject* adPanel = Panel(parts.map, "RewardedAdTutorialPanel");
   Label(adPanel, "Text",

@@ -69,36 +69,39 @@ class WinStreakTutorial : public eng::Component {
   bool due_ = false;
 };
 
-class SeasonPassTutorial : public eng::Component {
+// A map tutorial that lifts one button and points at it with its panel's text and hand.
+class MapPointerTutorial : public eng::Component {
  public:
-  static constexpr const char* kKey = "SeasonPass_Tutorial_Completed";
   eng::Ref<eng::GameObject> button, panel, hand;
   TutorialLift lift;
 
-  eng::Task<void> StartTutorial();
-  static bool IsTutorialCompleted();
-  static void SetTutorialCompleted();
   // Leaving the map ends a run that waits on it; the next visit starts it again.
   void OnDisable() override { run_.Cancel(); }
+
+ protected:
+  // Lifts the button and shows the pointer; the source is cancelled when the map is left or the
+  // tutorial goes.
+  eng::CancellationTokenSource ShowPointer();
+  void HidePointer();
 
  private:
   eng::CancellationTokenSource run_;
 };
 
-class UserProfileTutorial : public eng::Component {
+class SeasonPassTutorial : public MapPointerTutorial {
  public:
-  static constexpr const char* kKey = "UserProfile_Tutorial_Completed";
-  eng::Ref<eng::GameObject> button, panel, hand;
-  TutorialLift lift;
-
+  static constexpr const char* kKey = "SeasonPass_Tutorial_Completed";
   eng::Task<void> StartTutorial();
   static bool IsTutorialCompleted();
   static void SetTutorialCompleted();
-  // Leaving the map ends a run that waits on it; the next visit starts it again.
-  void OnDisable() override { run_.Cancel(); }
+};
 
- private:
-  eng::CancellationTokenSource run_;
+class UserProfileTutorial : public MapPointerTutorial {
+ public:
+  static constexpr const char* kKey = "UserProfile_Tutorial_Completed";
+  eng::Task<void> StartTutorial();
+  static bool IsTutorialCompleted();
+  static void SetTutorialCompleted();
 };
 
 class RewardedAdTutorial : public eng::Component, public IRewardedAdTutorial {

@@ -430,9 +430,9 @@ eng::Task<void> LevelScene::UpdateState() {
       {"spring offer", &LevelScene::SpringOfferAutoOpen},
       {"new-game gift", &LevelScene::NewGamePopupAutoOpen},
       {"bonus rush", &LevelScene::HandleBonusRush},
-      {"season-pass tutorial", nullptr},
-      {"end of season", nullptr},
-      {"profile tutorial", nullptr},
+      {"season-pass tutorial", &LevelScene::SeasonPassTutorialStep},
+      {"end of season", &LevelScene::EndOfSeasonStep},
+      {"profile tutorial", &LevelScene::UserProfileTutorialStep},
       {"stars league", &LevelScene::HandleStarLeague},
       {"competition", &LevelScene::CheckCompetition},
   };
@@ -440,16 +440,7 @@ eng::Task<void> LevelScene::UpdateState() {
     if (!self || token.IsCancellationRequested()) co_return;
     bool ok = true;
     try {
-      if (kSteps[i].run) {
-        ok = co_await (self.get()->*kSteps[i].run)();
-      } else if (i == 9) {
-        if (ILiveEvents* events = ILiveEvents::Get()) co_await events->CheckEndOfSeason();
-      } else if (ILevelMapTutorials* tutorials = screens::Find<ILevelMapTutorials>()) {
-        if (i == 8)
-          co_await tutorials->StartSeasonPassTutorial();
-        else
-          co_await tutorials->StartUserProfileTutorial();
-      }
+      ok = co_await (self.get()->*kSteps[i].run)();
     } catch (const eng::OperationCanceledException&) {
       co_return;  // the scene is going away
     } catch (const std::exception& e) {
@@ -597,21 +588,39 @@ eng::Task<bool> LevelScene::NewGamePopupAutoOpen() {
   const GameConfiguration* config = ZiraziRoravManager::Configuration();
   if (!m || !config || StoredKeys::StoredNextLevel() < config->newGamePopupMinLevel || m->IsNewGamePopupShown())
     co_return true;
-  // Marked before it shows: a gift interrupted by quitting is not offered again.
-  m->SetNewGamePopupShown(true);
   const int coins = config->newGameCoinsReward;
   if (!eng::Engine::Get().templates().Has("Popups/NewGamePopup")) co_return false;
   SpinWheelPrizePopup* popup = co_await OpenPopupAsync<SpinWheelPrizePopup>("Popups/NewGamePopup", true);
   if (!popup) co_return false;
   popup->SetReward(DailyBonusType::Coins1, coins, "UpdateBonus");
   co_await popup->ExecuteDialog();
-  if (ZiraziRoravManager* after = ZiraziRoravManager::instance.get())
+  // The coins and the gift's flag are stored together once it has closed: a game stopped while it
+  // shows offers it again, never twice.
+  if (ZiraziRoravManager* after = ZiraziRoravManager::instance.get()) {
+    StoredKeys::SaveTogether together;
+    after->SetNewGamePopupShown(true);
     if (after->coinsSystem) after->coinsSystem->BuyCoins(coins);
+  }
   co_return true;
 }
 
 eng::Task<bool> LevelScene::HandleBonusRush() {
   if (ILiveEvents* events = ILiveEvents::Get()) co_await events->HandleBonusRush(bonusRushPanel.get());
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::SeasonPassTutorialStep() {
+  if (ILevelMapTutorials* tutorials = screens::Find<ILevelMapTutorials>()) co_await tutorials->StartSeasonPassTutorial();
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::EndOfSeasonStep() {
+  if (ILiveEvents* events = ILiveEvents::Get()) co_await events->CheckEndOfSeason();
+  co_return true;
+}
+
+eng::Task<bool> LevelScene::UserProfileTutorialStep() {
+  if (ILevelMapTutorials* tutorials = screens::Find<ILevelMapTutorials>()) co_await tutorials->StartUserProfileTutorial();
   co_return true;
 }
 

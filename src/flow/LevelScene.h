@@ -82,6 +82,9 @@ class LevelScene : public BaseScene, public ILevelMapView {
   eng::Task<bool> SpringOfferAutoOpen();
   eng::Task<bool> NewGamePopupAutoOpen();
   eng::Task<bool> HandleBonusRush();
+  eng::Task<bool> SeasonPassTutorialStep();
+  eng::Task<bool> EndOfSeasonStep();
+  eng::Task<bool> UserProfileTutorialStep();
   eng::Task<bool> HandleStarLeague();
   eng::Task<bool> CheckCompetition();
   // Off: the map refreshes but opens nothing by itself (tools and tests of other screens).

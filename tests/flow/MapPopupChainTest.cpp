@@ -296,6 +296,23 @@ TEST_F(MapPopupChain, LeavingTheMapEndsItsChainAndTheNextVisitStartsAfresh) {
   EXPECT_EQ(Visit(), kEventSteps) << "no earlier chain goes on behind the new one";
 }
 
+// The new-game gift's coins and its flag go together once it closes: while it shows nothing is
+// stored, so a game stopped then offers it again; closed, it pays once and never comes back.
+TEST_F(MapPopupChain, TheNewGameGiftStoresItsCoinsAndItsFlagTogetherOnceClosed) {
+  EditConfig([](GameConfiguration& c) { c.newGamePopupMinLevel = 5; });
+  const int coins = StoredKeys::Coins();
+  Map()->UpdateState().Forget();
+  SpinWheelPrizePopup* gift = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (gift = Shown<SpinWheelPrizePopup>()) != nullptr; }, 300));
+  EXPECT_FALSE(manager->IsNewGamePopupShown());
+  EXPECT_EQ(StoredKeys::Coins(), coins);
+  gift->Close();
+  Settle(2);
+  EXPECT_TRUE(manager->IsNewGamePopupShown());
+  EXPECT_EQ(StoredKeys::Coins(), coins + manager->gameConfig().newGameCoinsReward);
+  EXPECT_EQ(Visit(), kEventSteps);
+}
+
 TEST_F(MapPopupChain, TheFirstVisitOpensDayZeroOfTheDailyBonusOverTheMap) {
   DailyBonusService::ClearKeys();
   Map()->UpdateState().Forget();
